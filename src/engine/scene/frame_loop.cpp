@@ -1,0 +1,53 @@
+#include "engine/scene/frame_loop.h"
+
+#include "engine/async/main_thread.h"
+#include "engine/async/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/scheduler.h"
+#include "engine/scene/template.h"
+
+namespace FrameLoop {
+namespace {
+
+void ResumeCoroutines(bool endOfFrame) {
+    Routine::ResumeAll(endOfFrame);
+    TaskDetail::Waiter::PollAll(endOfFrame);
+}
+
+} // namespace
+
+void Step(float seconds) {
+    Time::BeginFrame(seconds);
+    Scenes::LoadRequested();
+    MainThread::RunPosted();
+
+    while (Time::TakeFixedStep()) {
+        Scheduler::RunFixedStep();
+    }
+    Scheduler::RunFrame();
+    ResumeCoroutines(false);
+
+    Scheduler::RunLateFrame();
+    Scheduler::RunDestruction();
+    Scenes::LoadRequested();
+
+    ResumeCoroutines(true);
+    Scheduler::ReleaseMemory();
+}
+
+void NotifyPause(bool paused) {
+    Scheduler::NotifyPause(paused);
+}
+
+void Shutdown() {
+    Scheduler::NotifyQuit();
+    Scenes::Reset();
+    TaskDetail::Waiter::CancelAll();
+    Routine::DropAll();
+    MainThread::DropPosted();
+    TemplateAsset::DestroyPrototypes();
+    Scheduler::Reset();
+    Time::Reset();
+}
+
+} // namespace FrameLoop

@@ -1,0 +1,83 @@
+#include "engine/scene/rect_transform.h"
+
+void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
+    m_anchorMin = min;
+    m_anchorMax = max;
+    Place();
+}
+
+void RectTransform::SetPivot(Vec2 pivot) {
+    m_pivot = pivot;
+    Place();
+}
+
+void RectTransform::SetAnchoredPosition(Vec2 position) {
+    m_anchoredPosition = position;
+    Place();
+}
+
+void RectTransform::SetSizeDelta(Vec2 sizeDelta) {
+    m_sizeDelta = sizeDelta;
+    Place();
+}
+
+void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
+    m_sizeDelta = max - min;
+    m_anchoredPosition = min + m_sizeDelta * m_pivot;
+    Place();
+}
+
+void RectTransform::SetSize(int axis, float size) {
+    m_sizeDelta[axis] = size - AnchorSpan().Size()[axis];
+    Place();
+}
+
+void RectTransform::SetSize(Vec2 size) {
+    SetSizeDelta(size - AnchorSpan().Size());
+}
+
+Rect RectTransform::WorldBounds() const {
+    const auto corner = [this](float x, float y) { return Vec2(Owner().ToWorld(Vec3(m_rect.PointAt({x, y}), 0))); };
+    Rect bounds{corner(0, 0), corner(0, 0)};
+    for (const Vec2& point : {corner(1, 0), corner(0, 1), corner(1, 1)}) {
+        bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};
+    }
+    return bounds;
+}
+
+RectTransform* RectTransform::ParentRect() const {
+    const Object* parent = Owner().Parent();
+    return parent ? parent->FindRect() : nullptr;
+}
+
+Rect RectTransform::AnchorSpan() const {
+    const RectTransform* parent = ParentRect();
+    return parent ? Rect{parent->m_rect.PointAt(m_anchorMin), parent->m_rect.PointAt(m_anchorMax)} : Rect{};
+}
+
+void RectTransform::Place() {
+    Object& owner = Owner();
+    const Rect span = AnchorSpan();
+    const Vec3 position(span.PointAt(m_pivot) + m_anchoredPosition, owner.m_localPosition.z);
+    if (position != owner.m_localPosition) {
+        owner.m_localPosition = position;
+        owner.MarkMoved();
+    }
+
+    m_size = span.Size() + m_sizeDelta;
+    const Rect rect{-m_size * m_pivot, m_size * (1.0f - m_pivot)};
+    if (rect == m_rect) {
+        return;
+    }
+    m_rect = rect;
+    for (int i = 0; i < owner.ChildCount(); ++i) {
+        if (RectTransform* child = owner.Child(i).FindRect()) {
+            child->Place();
+        }
+    }
+    owner.NotifyRectChanged();
+}
+
+void RectTransform::FollowLocalPosition() {
+    m_anchoredPosition = Vec2(Owner().m_localPosition) - AnchorSpan().PointAt(m_pivot);
+}
