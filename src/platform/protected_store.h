@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// Credentials, encrypted at rest in the data folder. The random key lies beside them, and both files are readable by
+// their owner only. Every change is written at once, and throws if it cannot be.
+namespace ProtectedStore {
+
+std::optional<std::string> Get(const std::string& name);
+void Set(const std::string& name, const std::string& value);
+void Remove(const std::string& name);
+
+} // namespace ProtectedStore
