@@ -5,6 +5,8 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout.h"
 
 namespace FrameLoop {
 namespace {
@@ -31,7 +33,10 @@ void Step(float seconds) {
     Scheduler::RunDestruction();
     Scenes::LoadRequested();
 
+    Layout::RebuildAll();
     ResumeCoroutines(true);
+    // What the end-of-frame waits changed is about to be drawn.
+    Layout::RebuildAll();
     Scheduler::ReleaseMemory();
 }
 
@@ -46,6 +51,7 @@ void Shutdown() {
     Routine::DropAll();
     MainThread::DropPosted();
     TemplateAsset::DestroyPrototypes();
+    Layout::Reset();
     Scheduler::Reset();
     Time::Reset();
 }

@@ -36,8 +36,21 @@ void RectTransform::SetSize(Vec2 size) {
     SetSizeDelta(size - AnchorSpan().Size());
 }
 
+void RectTransform::SetSpan(int axis, float inset, float size) {
+    m_anchorMin[axis] = m_anchorMax[axis] = axis == 0 ? 0 : 1;
+    m_sizeDelta[axis] = size;
+    m_anchoredPosition[axis] = axis == 0 ? inset + size * m_pivot.x : -inset - size * (1 - m_pivot.y);
+    Place();
+}
+
+bool RectTransform::ContainsScreenPoint(Vec2 screenPoint) const {
+    const glm::mat2 axes(Owner().LocalToWorld());
+    return glm::determinant(axes) != 0 &&
+           m_rect.Contains(glm::inverse(axes) * (screenPoint - Vec2(Owner().Position())));
+}
+
 Rect RectTransform::WorldBounds() const {
-    const auto corner = [this](float x, float y) { return Vec2(Owner().ToWorld(Vec3(m_rect.PointAt({x, y}), 0))); };
+    const auto corner = [this](float x, float y) { return ToScreen(m_rect.PointAt({x, y})); };
     Rect bounds{corner(0, 0), corner(0, 0)};
     for (const Vec2& point : {corner(1, 0), corner(0, 1), corner(1, 1)}) {
         bounds = {glm::min(bounds.Min, point), glm::max(bounds.Max, point)};

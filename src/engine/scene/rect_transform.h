@@ -2,6 +2,30 @@
 
 #include "engine/scene/object.h"
 
+class Canvas;
+class CanvasGroup;
+class Graphic;
+class RectClip;
+
+// What something asks of a layout along one axis. A negative value is no opinion.
+struct LayoutSize {
+    float Min = -1;
+    float Preferred = -1;
+    // Its share of the room that is left over. Exactly 0 also declines to be stretched across a row or a column.
+    float Flexible = -1;
+};
+
+// What engine/ui keeps with each rectangle, so that walking the tree needs no search. The components are enabled ones.
+struct InterfaceState {
+    Graphic* Drawn = nullptr;
+    CanvasGroup* Group = nullptr;
+    RectClip* Clip = nullptr;
+    Canvas* OwnCanvas = nullptr;
+    std::array<LayoutSize, 2> Size;
+    std::array<bool, 2> Measured{};
+    std::array<bool, 2> NeedsLayout{};
+};
+
 // An interface rectangle anchored in its parent's, y up; Object::GetRect makes it. The anchors are fractions of the
 // parent's rectangle and the pivot a fraction of this one. The object's origin lies at the pivot, and its local
 // position and the anchored position follow each other. A new rectangle is 100 by 100 in the middle of its parent.
@@ -36,10 +60,19 @@ public:
     // Gives one axis (0 is x) or both this size, with the anchors as they are.
     void SetSize(int axis, float size);
     void SetSize(Vec2 size);
+    // Anchors one axis to the parent's left or top edge, `inset` away from it.
+    void SetSpan(int axis, float inset, float size);
 
     // The upright box around the rectangle's corners.
     Rect WorldBounds() const;
     RectTransform* ParentRect() const;
+
+    // Under a canvas, world points are screen points.
+    Vec2 ToScreen(Vec2 localPoint) const { return Vec2(Owner().ToWorld(Vec3(localPoint, 0))); }
+    Vec2 FromScreen(Vec2 screenPoint) const { return Vec2(Owner().ToLocal(Vec3(screenPoint, 0))); }
+    bool ContainsScreenPoint(Vec2 screenPoint) const;
+
+    InterfaceState& Interface() { return m_interface; }
 
 private:
     friend class Object;
@@ -58,4 +91,5 @@ private:
     Vec2 m_sizeDelta{100};
     Vec2 m_size{0};
     Rect m_rect;
+    InterfaceState m_interface;
 };
