@@ -1,0 +1,24 @@
+#include "zarn/core/extensions.h"
+
+#include <fmt/format.h>
+
+namespace Zarn::Extensions {
+
+void DestroyAllChildren(Object& root) {
+    for (Object* child : std::views::reverse(root.Children())) {
+        child->Destroy();
+    }
+}
+
+void DestroyAllChildrenImmediate(Object& root) {
+    const std::vector<Object*> children = root.Children();
+    for (Object* child : std::views::reverse(children)) {
+        child->DestroyNow();
+    }
+}
+
+std::string ToColor(std::string_view text, Color color) {
+    return fmt::format("<color=#{}>{}</color>", color.ToHex(), text);
+}
+
+} // namespace Zarn::Extensions
