@@ -18,8 +18,7 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
     // In the order of creation, which is also the order in which they hear events and messages.
     config.Entries = {
         // The framework.
-        Add<Zarn::Lifecycle>,
-        Add<Zarn::SocialLogin>,
+        Add<Zarn::Lifecycle>, Add<Zarn::SocialLogin>,
 
         // The game.
     };

@@ -20,9 +20,9 @@ BackendConfig BackendConfig::Load() {
 
 AudioConfig AudioConfig::Load() {
     AudioConfig config;
-    ReadConfig("Configs/AudioConfig", {{"MasterVolume", config.MasterVolume},
-                                       {"MusicVolume", config.MusicVolume},
-                                       {"SFXVolume", config.SFXVolume}});
+    ReadConfig(
+        "Configs/AudioConfig",
+        {{"MasterVolume", config.MasterVolume}, {"MusicVolume", config.MusicVolume}, {"SFXVolume", config.SFXVolume}});
     return config;
 }
 

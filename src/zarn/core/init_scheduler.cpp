@@ -123,8 +123,8 @@ InitScheduler::Entries InitScheduler::OrderByDependencies(Entries entries) {
         }
     }
     // An entry is deeper than all it depends on, so this order is topological too.
-    std::ranges::stable_sort(entries, {},
-                             [](const Entry* entry) { return std::pair(entry->DependencyDepth, entry->DependentCount); });
+    std::ranges::stable_sort(
+        entries, {}, [](const Entry* entry) { return std::pair(entry->DependencyDepth, entry->DependentCount); });
     return entries;
 }
 
