@@ -1,0 +1,128 @@
+#pragma once
+
+#include "zarn/protocol/codec/text_writer.h"
+#include "zarn/protocol/codec/wire.h"
+
+namespace Zarn {
+
+// One row of a struct's field table. The functions take the struct that owns the field.
+struct MessageField {
+    uint32_t Tag;
+    std::string_view Name;
+    void (*Read)(WireReader& reader, void* owner);
+    void (*Write)(WireWriter& writer, uint32_t tag, const void* owner);
+    void (*Print)(TextWriter& writer, const void* owner);
+};
+
+// What a .cpp file needs to define a MessageSchema. Fields are listed by ascending tag.
+namespace FieldTable {
+
+template <class T>
+void ReadMember(WireReader& reader, T& value) {
+    reader.Read(value);
+}
+
+template <class T>
+void ReadMember(WireReader& reader, std::optional<T>& value) {
+    reader.Read(value.emplace());
+}
+
+// A sub-structure that occurs twice is merged, as Protocol Buffers asks.
+template <class T>
+void ReadMember(WireReader& reader, Shared<T>& value) {
+    if (!value) {
+        value = MakeShared<T>();
+    }
+    reader.Read(*value);
+}
+
+template <class T>
+void ReadMember(WireReader& reader, std::vector<T>& values) {
+    if constexpr (Varint<T>) {
+        if (reader.IsLengthDelimited()) {
+            reader.ReadPacked(values);
+            return;
+        }
+    }
+    reader.Read(values.emplace_back());
+}
+
+template <class T>
+void WriteMember(WireWriter& writer, uint32_t tag, const T& value) {
+    if (value != T{} || std::is_same_v<T, DateTime>) {
+        writer.Write(tag, value);
+    }
+}
+
+template <class T>
+void WriteMember(WireWriter& writer, uint32_t tag, const std::optional<T>& value) {
+    if (value) {
+        writer.Write(tag, *value);
+    }
+}
+
+template <class T>
+void WriteMember(WireWriter& writer, uint32_t tag, const Shared<T>& value) {
+    if (value) {
+        writer.Write(tag, *value);
+    }
+}
+
+template <class T>
+void WriteMember(WireWriter& writer, uint32_t tag, const std::vector<T>& values) {
+    for (const T& value : values) {
+        writer.Write(tag, value);
+    }
+}
+
+template <class Owner, class Value>
+Owner OwnerOf(Value Owner::*);
+
+template <auto Member>
+using Owner = decltype(OwnerOf(Member));
+
+template <auto Member>
+constexpr MessageField Field(uint32_t tag, std::string_view name) {
+    using T = Owner<Member>;
+    return {
+        tag,
+        name,
+        [](WireReader& reader, void* owner) { ReadMember(reader, static_cast<T*>(owner)->*Member); },
+        [](WireWriter& writer, uint32_t fieldTag, const void* owner) {
+            WriteMember(writer, fieldTag, static_cast<const T*>(owner)->*Member);
+        },
+        [](TextWriter& writer, const void* owner) { writer.SerializeValue(static_cast<const T*>(owner)->*Member); },
+    };
+}
+
+// A field of bytes, or a list of them. On the wire it is like a string.
+template <auto Member>
+constexpr MessageField Binary(uint32_t tag, std::string_view name) {
+    MessageField field = Field<Member>(tag, name);
+    field.Print = [](TextWriter& writer, const void* owner) {
+        writer.SerializeBinary(static_cast<const Owner<Member>*>(owner)->*Member);
+    };
+    return field;
+}
+
+// A field whose text form shows only whether it is set.
+template <auto Member>
+constexpr MessageField Secret(uint32_t tag, std::string_view name) {
+    MessageField field = Field<Member>(tag, name);
+    field.Print = [](TextWriter& writer, const void* owner) {
+        const auto& value = static_cast<const Owner<Member>*>(owner)->*Member;
+        writer.SerializeMasked(value != std::remove_cvref_t<decltype(value)>{});
+    };
+    return field;
+}
+
+template <class T>
+constexpr MessageClass ClassOf(std::string_view fullName) {
+    return {fullName, []() -> std::shared_ptr<void> { return std::make_shared<T>(); }};
+}
+
+inline constexpr std::nullopt_t NoOpcode = std::nullopt;
+inline constexpr bool Debug = true;
+
+} // namespace FieldTable
+} // namespace Zarn
