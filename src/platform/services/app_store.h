@@ -1,5 +1,7 @@
 #pragma once
 
+#include <boost/describe/enum.hpp>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +23,8 @@ public:
         DuplicateTransaction,
         Unknown,
     };
+    BOOST_DESCRIBE_NESTED_ENUM(FailureReason, PurchasingUnavailable, ExistingPurchasePending, ProductUnavailable,
+                               SignatureInvalid, UserCancelled, PaymentDeclined, DuplicateTransaction, Unknown)
 
     // A consumable product, by its identifiers in the game's catalogue and in the store.
     struct Product {

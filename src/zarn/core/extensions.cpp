@@ -1,5 +1,7 @@
 #include "zarn/core/extensions.h"
 
+#include "engine/ui/canvas_group.h"
+
 #include <fmt/format.h>
 
 namespace Zarn::Extensions {
@@ -15,6 +17,12 @@ void DestroyAllChildrenImmediate(Object& root) {
     for (Object* child : std::views::reverse(children)) {
         child->DestroyNow();
     }
+}
+
+void SetInteractable(CanvasGroup& group, bool enabled, float alpha) {
+    group.SetAlpha(enabled ? 1 : alpha);
+    group.SetBlocksRaycasts(enabled);
+    group.SetInteractable(enabled);
 }
 
 std::string ToColor(std::string_view text, Color color) {

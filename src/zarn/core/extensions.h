@@ -4,6 +4,8 @@
 #include "engine/scene/object.h"
 #include "zarn/core/random_picks.h"
 
+class CanvasGroup;
+
 // Small helpers for objects and interface elements.
 namespace Zarn::Extensions {
 
@@ -23,6 +25,9 @@ void DestroyAllChildrenWith(Object& root) {
         component->Owner().Destroy();
     }
 }
+
+// A group that is not enabled fades to `alpha` and lets the pointer through.
+void SetInteractable(CanvasGroup& group, bool enabled, float alpha);
 
 // The text inside a colour tag.
 std::string ToColor(std::string_view text, Color color);
