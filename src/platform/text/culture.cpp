@@ -40,7 +40,7 @@ bool ReadNumberRules(const icu::Locale& locale, Culture& culture) {
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createPercentInstance(locale, status));
     const auto* percent = dynamic_cast<const icu::DecimalFormat*>(format.get());
-    if (U_FAILURE(status) || status == U_USING_DEFAULT_WARNING || !percent) {
+    if (U_FAILURE(status) || !percent) {
         return false;
     }
     using Symbols = icu::DecimalFormatSymbols;
@@ -83,9 +83,10 @@ bool ReadDateRules(const icu::Locale& locale, Culture& culture) {
 
 Culture Load(const std::string& name) {
     // The formatter writes Latin digits and Gregorian dates, so it needs the symbols that go with them.
-    const icu::Locale locale((name + "@calendar=gregorian;numbers=latn").c_str());
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale locale = icu::Locale::forLanguageTag(name + "-u-ca-gregory-nu-latn", status);
     Culture culture;
-    const bool known = *locale.getISO3Language() != '\0';
+    const bool known = U_SUCCESS(status) && *locale.getISO3Language() != '\0';
     return known && ReadNumberRules(locale, culture) && ReadDateRules(locale, culture) ? culture : Culture();
 }
 
