@@ -19,14 +19,13 @@ using Number = OpenSslHandle<BIGNUM, BN_clear_free>;
 
 constexpr char Curve[] = "secp256k1";
 constexpr size_t NumberSize = 32;
-constexpr size_t PublicKeySize = 2 * NumberSize;
 constexpr char UncompressedPoint = 0x04;
 
 // SEQUENCE { INTEGER 1, OCTET STRING secret, [0] { OID secp256k1 }, [1] { 00 04 X Y } }. Unlike the standard
 // encoding, [1] holds the point without a BIT STRING around it, so the library can neither write nor read this.
 constexpr auto BeforeSecret = "\x30\x72\x02\x01\x01\x04\x20"sv;
 constexpr auto BeforePublicKey = "\xA0\x07\x06\x05\x2B\x81\x04\x00\x0A\xA1\x42\x00\x04"sv;
-constexpr size_t DerSize = BeforeSecret.size() + NumberSize + BeforePublicKey.size() + PublicKeySize;
+constexpr size_t DerSize = BeforeSecret.size() + NumberSize + BeforePublicKey.size() + EcdsaKey::PublicKeySize;
 
 std::string ReadPaddedNumber(const Key& key, const char* name) {
     BIGNUM* raw = nullptr;

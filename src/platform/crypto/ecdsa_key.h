@@ -7,6 +7,8 @@
 // A key pair on the curve secp256k1. Signatures are DER-encoded ECDSA over SHA-256.
 class EcdsaKey {
 public:
+    static constexpr size_t PublicKeySize = 64;
+
     static EcdsaKey Generate();
     // Reads what `ToDer` wrote; none if it is anything else, or if its two halves do not belong together.
     static std::optional<EcdsaKey> FromDer(std::string_view der);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "zarn/core/singleton_behaviour.h"
+#include "zarn/protocol/account.h"
+
+namespace Zarn {
+
+// The device's account: a user ID, a key pair and an access token. When the server refuses the token, the client
+// proves the account to be its own by signing the time, and gets a new one. The start-up step waits for an account.
+class BaseAccount : public InitializableSingletonBehaviour<BaseAccount> {
+public:
+    using OnCreateAccountDelegate = std::function<Task<>(CancellationToken)>;
+
+    // Lets the player create an account when the start-up finds none.
+    static inline OnCreateAccountDelegate OnCreateAccount;
+
+    // -1 without an account.
+    static int UserID();
+    static bool HasAccount();
+
+    // Replaces the stored account on success. No credentials make a guest. Either callback may be missing.
+    void CreateAccount(Shared<Protocol::AccountCredentials> credentials, Action onSuccess, Action onFailure);
+    // Obtains a new token. Outside the live environment, a refusal is answered with a new guest account.
+    void Login(Action onSuccess, Action onFailure);
+    // Nothing changes on the device until the server has confirmed it.
+    void DeleteAccount();
+
+private:
+    static void DeleteLocalAccountAndReboot();
+
+    Task<> InitAsync(CancellationToken token) override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnDisconnection(const Protocol::ConnectionClosed& message);
+    void OnAccountDeletedHandler(const Protocol::AccountDeleted& message);
+};
+
+} // namespace Zarn
