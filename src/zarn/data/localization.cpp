@@ -50,7 +50,7 @@ std::shared_ptr<Localization> Localization::Create(const std::vector<Sheet>& she
     return table;
 }
 
-void Localization::Activate(std::shared_ptr<Localization> table) {
+void Localization::Activate(Shared<Localization> table) {
     Instance = table;
     table->SetCurrentLocale(table->GetBestMatchingLocale(GamePrefs::GetString(PrefsKey)).LocaleCode);
 }

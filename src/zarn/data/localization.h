@@ -46,7 +46,7 @@ public:
     // sheets do not describe their locales.
     static std::shared_ptr<Localization> Create(const std::vector<Sheet>& sheets);
     // Makes `table` the Instance, in the locale that the player chose or else the one that suits the device.
-    static void Activate(std::shared_ptr<Localization> table);
+    static void Activate(Shared<Localization> table);
 
     // The identifier itself when there is no text for it.
     static std::string Get(const std::string& id);
