@@ -18,7 +18,8 @@ TEST_F(ShippedDataTest, EverySheetLoadsWithItsAssetsAndNothingIsLogged) {
 
     // The combined hash covers the sheets that are loaded, so a stray one would never match a server's.
     std::set<std::string> shipped;
-    for (const auto& file : std::filesystem::directory_iterator(Resources::PathOf("Data")))
+    for (const auto& file : std::filesystem::directory_iterator(Resources::PathOf("Data"))) {
         shipped.insert(file.path().filename());
+    }
     EXPECT_EQ(shipped, loaded);
 }

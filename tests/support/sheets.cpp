@@ -9,8 +9,9 @@
 Zarn::AssetLoader ShippedSheets(CsvSheets replaced) {
     return [replaced = std::move(replaced)](const std::string& name) {
         const auto csv = replaced.find(name);
-        if (csv == replaced.end())
+        if (csv == replaced.end()) {
             return Zarn::GoogleDataFormatProvider::LoadShipped(name);
+        }
         return Zarn::GoogleDataFormat(Zarn::GoogleDataFormat::Write(Zarn::ParseCsv(csv->second), 1).Text);
     };
 }

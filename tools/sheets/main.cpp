@@ -21,8 +21,9 @@ std::int64_t TimestampOf(const fs::path& file) {
 bool Convert(const fs::path& source, const fs::path& target) {
     try {
         const auto csv = Files::Read(source);
-        if (!csv)
+        if (!csv) {
             throw std::runtime_error("the file cannot be read");
+        }
         Files::Write(target, Zarn::GoogleDataFormat::Write(Zarn::ParseCsv(*csv), TimestampOf(source)).Text);
         return true;
     } catch (const std::exception& error) {
@@ -40,8 +41,9 @@ int main(int argc, char** argv) {
     }
     bool converted = true;
     for (const fs::path& file : fs::directory_iterator(argv[1])) {
-        if (file.extension() == ".csv")
+        if (file.extension() == ".csv") {
             converted &= Convert(file, argv[2] / file.stem());
+        }
     }
     return converted ? 0 : 1;
 }

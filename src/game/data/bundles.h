@@ -19,11 +19,14 @@ namespace Bundles {
 
 // Without `random` the thread's default generator rolls; without `arena` nothing is filtered. The same generator
 // state gives the same tree. Throws when a bundle contains itself without end.
-Protocol::BundleContent Evaluate(Ptr<const BundleRow> bundle, int count = 1, float multiplier = 1, Zarn::Xoshiro128* random = nullptr, Ptr<const ArenaRow> arena = nullptr);
+Protocol::BundleContent Evaluate(Ptr<const BundleRow> bundle, int count = 1, float multiplier = 1,
+                                 Zarn::Xoshiro128* random = nullptr, Ptr<const ArenaRow> arena = nullptr);
 
 // Rolls every line of a reward list, and totals the items.
-ItemTotals Evaluate(std::span<const BundleReward> bundles, int count = 1, float multiplier = 1, Zarn::Xoshiro128* random = nullptr, Ptr<const ArenaRow> arena = nullptr);
-void Evaluate(std::span<const BundleReward> bundles, ItemTotals& rewards, int count = 1, float multiplier = 1, Zarn::Xoshiro128* random = nullptr, Ptr<const ArenaRow> arena = nullptr);
+ItemTotals Evaluate(std::span<const BundleReward> bundles, int count = 1, float multiplier = 1,
+                    Zarn::Xoshiro128* random = nullptr, Ptr<const ArenaRow> arena = nullptr);
+void Evaluate(std::span<const BundleReward> bundles, ItemTotals& rewards, int count = 1, float multiplier = 1,
+              Zarn::Xoshiro128* random = nullptr, Ptr<const ArenaRow> arena = nullptr);
 
 ItemTotals Simplify(const Protocol::BundleContent& bundle);
 void Simplify(const Protocol::BundleContent& bundle, ItemTotals& results);
@@ -35,10 +38,12 @@ std::vector<Shared<Protocol::BundleItem>> GetItemEnumerator(const Protocol::Bund
 std::vector<Ptr<const Protocol::BundleContent>> GetBundleEnumerator(const Protocol::BundleContent& bundle);
 
 // Checks the player's answer to the choices of a loot box. `error` says what is wrong, and is empty if nothing is.
-bool ValidateSelections(std::span<const Protocol::BundleSelectionStep> steps, std::span<const Protocol::OpenLootBoxStepSelection> selections, std::string& error);
+bool ValidateSelections(std::span<const Protocol::BundleSelectionStep> steps,
+                        std::span<const Protocol::OpenLootBoxStepSelection> selections, std::string& error);
 
 // The chosen options of every step; all of them where the selection names none. Throws when a selection or an
 // option is not there.
-Protocol::BundleContent EvaluateSelections(std::span<const Protocol::BundleSelectionStep> steps, std::span<const Protocol::OpenLootBoxStepSelection> selections);
+Protocol::BundleContent EvaluateSelections(std::span<const Protocol::BundleSelectionStep> steps,
+                                           std::span<const Protocol::OpenLootBoxStepSelection> selections);
 
 } // namespace Bundles

@@ -42,8 +42,9 @@ void GameData::Publish(const GameTables& tables) {
 
 Ptr<const ArenaRow> ArenaRow::Trainer() {
     for (const auto arena : GameData::Arenas) {
-        if (arena->ID == TrainerID)
+        if (arena->ID == TrainerID) {
             return arena;
+        }
     }
     throw std::runtime_error("The game data has no trainer arena");
 }

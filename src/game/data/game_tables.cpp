@@ -19,7 +19,10 @@
 // The constants that a cell may name.
 BOOST_DESCRIBE_ENUM(NotificationBadgeType, New, Upgrade, Claim, All)
 BOOST_DESCRIBE_ENUM(LevelBlockRow::BlockType, Monster, Building, Environment, Boss)
-BOOST_DESCRIBE_ENUM(EffectRow::EffectType, MonsterDamage, SpawnMonsterProjectile, HealSelf, HealArea, SpawnMonster, ProjectileDamage, ProjectileAreaDamage, ProjectileChainDamage, SpawnProjectile, DamageOverTime, Jump, EnableGhostMode, DisableGhostMode, Shield, Charge, HealHero, DamageHitMultiply, AddEffect, MonsterDamageMultiplier, RemoveProjectile, ReplaceBlock, Devour)
+BOOST_DESCRIBE_ENUM(EffectRow::EffectType, MonsterDamage, SpawnMonsterProjectile, HealSelf, HealArea, SpawnMonster,
+                    ProjectileDamage, ProjectileAreaDamage, ProjectileChainDamage, SpawnProjectile, DamageOverTime,
+                    Jump, EnableGhostMode, DisableGhostMode, Shield, Charge, HealHero, DamageHitMultiply, AddEffect,
+                    MonsterDamageMultiplier, RemoveProjectile, ReplaceBlock, Devour)
 BOOST_DESCRIBE_ENUM(EffectRow::SpawnHealthType, Full, Self)
 BOOST_DESCRIBE_ENUM(CampaignRow::LevelModeType, Sequential, Wrap)
 BOOST_DESCRIBE_ENUM(CampaignRow::ThemeModeType, Preset, RandomPerEvent, RandomPerLevel)
@@ -33,8 +36,17 @@ BOOST_DESCRIBE_ENUM(MinigameRow::MinigameType, WheelOfFortune)
 BOOST_DESCRIBE_ENUM(LeaderboardRow::LeaderboardType, Campaign, Item)
 BOOST_DESCRIBE_ENUM(QuestRow::ObjectiveModeType, All, One, Any)
 BOOST_DESCRIBE_ENUM(QuestRow::QuestFlags, None, AutoSeen, AutoClaim, AutoRemove, AutoClaimOnRemove)
-BOOST_DESCRIBE_ENUM(TriggerRow::TriggerType, OnGainItemStack, OnGainItem, OnSpendItem, OnCampaignProgress, OnMultiplayerUnlocked, OnArenaReached, OnTutorialCompleted, OnPlayerLevelReached, OnSession, OnEventStart, OnDestroyLevelBlock, OnUseSpell, OnWinMultiplayerAttack, OnUpgradeItem, OnOpenLootBox, OnOpenTimerLootBox, OnPurchaseOffer)
-BOOST_DESCRIBE_ENUM(TutorialRow::TutorialTrigger, OnPlayScreen, OnLevelStart, OnLevelComplete, OnShoot, OnChestReady, OnAttackScrolledDown, OnAttackScrolledUp, OnLootboxViewOpened, OnOffenseScreen, OnDefenseScreen, OnCardContextMenuOpened, OnEquip, OnDeckHighlighted, OnSwapped, OnItemUpgrade, OnCardViewOpened, OnTurnEnd, OnChestViewOpened, OnChestUnlockStarted, OnAim, OnItemUpgradeFlowEnded, OnResultFlowEnded, OnAttackDeckFull, OnDefenseDeckFull, OnExitNameDialog, OnOffenseScreenHeroTab, OnIntroStart, OnIntroEnd, OnCardViewClosed, OnGainItem, OnMainView, OnTutorialEnd, OnButtonBuyClick, OnGuildScreen)
+BOOST_DESCRIBE_ENUM(TriggerRow::TriggerType, OnGainItemStack, OnGainItem, OnSpendItem, OnCampaignProgress,
+                    OnMultiplayerUnlocked, OnArenaReached, OnTutorialCompleted, OnPlayerLevelReached, OnSession,
+                    OnEventStart, OnDestroyLevelBlock, OnUseSpell, OnWinMultiplayerAttack, OnUpgradeItem, OnOpenLootBox,
+                    OnOpenTimerLootBox, OnPurchaseOffer)
+BOOST_DESCRIBE_ENUM(TutorialRow::TutorialTrigger, OnPlayScreen, OnLevelStart, OnLevelComplete, OnShoot, OnChestReady,
+                    OnAttackScrolledDown, OnAttackScrolledUp, OnLootboxViewOpened, OnOffenseScreen, OnDefenseScreen,
+                    OnCardContextMenuOpened, OnEquip, OnDeckHighlighted, OnSwapped, OnItemUpgrade, OnCardViewOpened,
+                    OnTurnEnd, OnChestViewOpened, OnChestUnlockStarted, OnAim, OnItemUpgradeFlowEnded,
+                    OnResultFlowEnded, OnAttackDeckFull, OnDefenseDeckFull, OnExitNameDialog, OnOffenseScreenHeroTab,
+                    OnIntroStart, OnIntroEnd, OnCardViewClosed, OnGainItem, OnMainView, OnTutorialEnd, OnButtonBuyClick,
+                    OnGuildScreen)
 
 // The parts of tuple cells, in order.
 BOOST_DESCRIBE_STRUCT(ItemAmount, (), (Item, Count))
@@ -50,7 +62,10 @@ BOOST_DESCRIBE_STRUCT(TriggerRow::CampaignFilter, (), (Campaign, Level))
 BOOST_DESCRIBE_STRUCT(BadgePath, (), (Path, Types))
 
 // The columns of the sheets.
-BOOST_DESCRIBE_STRUCT(ItemRow, (), (ID, IDText, Name, Subtitle, Type, ParticleTarget, Description, Levels, Rarity, UnlockArena, PrimaryContext, OverflowContext, MaxStackSize, MaxStackCount, InitialLevel, Disabled, KeepEmpty, CanRequest, OfferCategory, EventSpecific, ParticlePrefab, LabelPrefab, Icon, Illustration))
+BOOST_DESCRIBE_STRUCT(ItemRow, (),
+                      (ID, IDText, Name, Subtitle, Type, ParticleTarget, Description, Levels, Rarity, UnlockArena,
+                       PrimaryContext, OverflowContext, MaxStackSize, MaxStackCount, InitialLevel, Disabled, KeepEmpty,
+                       CanRequest, OfferCategory, EventSpecific, ParticlePrefab, LabelPrefab, Icon, Illustration))
 BOOST_DESCRIBE_STRUCT(CurrencyItemRow, (ItemRow), (ConversionItem, ConversionRatio, ConversionRatioInv, Color))
 BOOST_DESCRIBE_STRUCT(ConsumableItemRow, (ItemRow), (ConsumeReward))
 BOOST_DESCRIBE_STRUCT(LevelBlockItemRow, (ItemRow), (LevelBlock))
@@ -70,17 +85,33 @@ BOOST_DESCRIBE_STRUCT(GearRow, (), (IDText, Stats))
 BOOST_DESCRIBE_STRUCT(GearStatRow, (), (IDText, Level, Stat, Value))
 BOOST_DESCRIBE_STRUCT(ProjectileRow, (), (IDText, SpawnInterval, Pierce, ConsumeDamage, MaxHits, Stats, Prefab))
 BOOST_DESCRIBE_STRUCT(ProjectileStatRow, (), (IDText, Level, Count, OnHit))
-BOOST_DESCRIBE_STRUCT(LevelBlockRow, (), (ID, IDText, Stats, Type, Alone, SpaceAfter, Width, Height, ChaseHero, Name, TutorialText, Rarity, Introduction, FunctionalPrefab, VisualPrefab, Illustration, DeathSFX))
-BOOST_DESCRIBE_STRUCT(LevelBlockStatRow, (), (IDText, Level, HP, Count, Buffs, OnAppear, OnReachHero, OnProjectileHit, OnEndTurn, OnDeath))
-BOOST_DESCRIBE_STRUCT(EffectRow, (), (ID, IDText, Type, Stat, Effect, Refreshable, TargetType, Projectile, ProcChance, Count, RangeLeft, RangeRight, RangeTop, RangeBottom, Monster, SpawnHealth, SpawnInheritsBuffs, Duration, CameraShake, BypassShield, AnimationTrigger, Interval, IntervalOffset, AudioVolume, AllowOnMelee, MonsterProjectile, HitPointFX, AreaBlockFX, HitBlockFX, VisualFX, ThrowFX, HitSFX))
+BOOST_DESCRIBE_STRUCT(LevelBlockRow, (),
+                      (ID, IDText, Stats, Type, Alone, SpaceAfter, Width, Height, ChaseHero, Name, TutorialText, Rarity,
+                       Introduction, FunctionalPrefab, VisualPrefab, Illustration, DeathSFX))
+BOOST_DESCRIBE_STRUCT(LevelBlockStatRow, (),
+                      (IDText, Level, HP, Count, Buffs, OnAppear, OnReachHero, OnProjectileHit, OnEndTurn, OnDeath))
+BOOST_DESCRIBE_STRUCT(EffectRow, (),
+                      (ID, IDText, Type, Stat, Effect, Refreshable, TargetType, Projectile, ProcChance, Count,
+                       RangeLeft, RangeRight, RangeTop, RangeBottom, Monster, SpawnHealth, SpawnInheritsBuffs, Duration,
+                       CameraShake, BypassShield, AnimationTrigger, Interval, IntervalOffset, AudioVolume, AllowOnMelee,
+                       MonsterProjectile, HitPointFX, AreaBlockFX, HitBlockFX, VisualFX, ThrowFX, HitSFX))
 BOOST_DESCRIBE_STRUCT(StatRow, (), (IDText, Attribute, Operation, Priority, Format, UseSIPrefix))
 BOOST_DESCRIBE_STRUCT(StatAttributeRow, (), (IDText, Order, Name, Format, UseSIPrefix, Icon))
-BOOST_DESCRIBE_STRUCT(ArenaRow, (), (ID, IDText, Index, TrophyRequirement, UnlockBundle, DefeatReward, VictoryReward, Theme, OfferPlacements, DailyDealSlots, NextOpponentCost, IngameParams, VictoryGuildGift, MinPowerDifference, MaxPowerDifference, DefenseHPBuff, LabelPrefab))
+BOOST_DESCRIBE_STRUCT(ArenaRow, (),
+                      (ID, IDText, Index, TrophyRequirement, UnlockBundle, DefeatReward, VictoryReward, Theme,
+                       OfferPlacements, DailyDealSlots, NextOpponentCost, IngameParams, VictoryGuildGift,
+                       MinPowerDifference, MaxPowerDifference, DefenseHPBuff, LabelPrefab))
 BOOST_DESCRIBE_STRUCT(ThemeRow, (), (IDText, Name, EnvironmentBlocks, Prefab, Illustration))
 BOOST_DESCRIBE_STRUCT(IngameParametersRow, (), (IDText, Music, ProgressIndicator, Clouds))
-BOOST_DESCRIBE_STRUCT(LevelRow, (), (IDText, Name, Blocks, BlockCount, Theme, Seed, DifficultyOffset, BottomDensity, TopDensity, DensityExponent, InitiallyVisibleRows, AdvanceRows, HealthMultiplier, CountMultiplier, Reward, ArenaReward, PlayerLevelRequirement, EntryCost, IngameParams, Layout))
+BOOST_DESCRIBE_STRUCT(LevelRow, (),
+                      (IDText, Name, Blocks, BlockCount, Theme, Seed, DifficultyOffset, BottomDensity, TopDensity,
+                       DensityExponent, InitiallyVisibleRows, AdvanceRows, HealthMultiplier, CountMultiplier, Reward,
+                       ArenaReward, PlayerLevelRequirement, EntryCost, IngameParams, Layout))
 BOOST_DESCRIBE_STRUCT(LevelBlockBundleRow, (), (IDText, Monster, BlockLevel, BlockCount, Bottom, Top))
-BOOST_DESCRIBE_STRUCT(CampaignRow, (), (ID, IDText, Name, Description, PlayerLevelRequirement, LevelMode, ThemeMode, SeedMode, DifficultyMode, DynamicDifficulty, ArenaScaling, DifficultyIncrement, TierMode, InitialTierOffset, CardLevelOverride, Tiers, NotificationPath, RerollCost))
+BOOST_DESCRIBE_STRUCT(CampaignRow, (),
+                      (ID, IDText, Name, Description, PlayerLevelRequirement, LevelMode, ThemeMode, SeedMode,
+                       DifficultyMode, DynamicDifficulty, ArenaScaling, DifficultyIncrement, TierMode,
+                       InitialTierOffset, CardLevelOverride, Tiers, NotificationPath, RerollCost))
 BOOST_DESCRIBE_STRUCT(CampaignTierRow, (), (IDText, Difficulty, CampaignLevels))
 BOOST_DESCRIBE_STRUCT(CampaignLevelRow, (), (IDText, Levels))
 BOOST_DESCRIBE_STRUCT(ArenaChestRow, (), (IDText, Subtitle, Arena, Content))
@@ -88,37 +119,66 @@ BOOST_DESCRIBE_STRUCT(ArenaChestContentRow, (), (IDText, ItemPool, Count, Rarity
 BOOST_DESCRIBE_STRUCT(DailyDealSlotRow, (), (IDText, Slot, CardRarity, Item, Count, Weight, CostCurrency, Cost))
 BOOST_DESCRIBE_STRUCT(OfferCategoryRow, (), (IDText, ShopOrder, Title, Subtitle, InfoTitle, InfoDesc, Prefab))
 BOOST_DESCRIBE_STRUCT(OfferPlacementRow, (), (ID, IDText, Offers, Category))
-BOOST_DESCRIBE_STRUCT(OfferRow, (), (ID, IDText, IAP, Price, MaxCount, AutoSeen, RemoveConsumed, Reward, RewardEvents, RewardOffers, Name, UI, Prerequisites, GuildReward))
-BOOST_DESCRIBE_STRUCT(OfferUIRow, (), (ID, IDText, Order, ShowConsumed, NotifyIngame, Upsell, Description, UpgradeText, ExtraText, Value, Event, NotificationPath, Icon, Illustration, UpsellLabelPrefab, StorePrefab))
-BOOST_DESCRIBE_STRUCT(EventRow, (), (ID, IDText, AutoSeen, Quests, Offers, Campaigns, Leaderboard, Minigames, Items, Duration, StartAlignment, ExtendExisting, Title, EventUI, NotificationPath, PlayerLevelRequirement, NotifyIngame))
-BOOST_DESCRIBE_STRUCT(EventUIRow, (), (IDText, Index, InfoDescription, AnnounceText, EndText, Icon, ListPrefab, CalendarColor))
-BOOST_DESCRIBE_STRUCT(MinigameRow, (), (ID, IDText, Type, MainPrizeIndices, Prizes, PlayPrice, MultiPlayPrice, MultiPlayCount, MaxPlayCount))
+BOOST_DESCRIBE_STRUCT(OfferRow, (),
+                      (ID, IDText, IAP, Price, MaxCount, AutoSeen, RemoveConsumed, Reward, RewardEvents, RewardOffers,
+                       Name, UI, Prerequisites, GuildReward))
+BOOST_DESCRIBE_STRUCT(OfferUIRow, (),
+                      (ID, IDText, Order, ShowConsumed, NotifyIngame, Upsell, Description, UpgradeText, ExtraText,
+                       Value, Event, NotificationPath, Icon, Illustration, UpsellLabelPrefab, StorePrefab))
+BOOST_DESCRIBE_STRUCT(EventRow, (),
+                      (ID, IDText, AutoSeen, Quests, Offers, Campaigns, Leaderboard, Minigames, Items, Duration,
+                       StartAlignment, ExtendExisting, Title, EventUI, NotificationPath, PlayerLevelRequirement,
+                       NotifyIngame))
+BOOST_DESCRIBE_STRUCT(EventUIRow, (),
+                      (IDText, Index, InfoDescription, AnnounceText, EndText, Icon, ListPrefab, CalendarColor))
+BOOST_DESCRIBE_STRUCT(MinigameRow, (),
+                      (ID, IDText, Type, MainPrizeIndices, Prizes, PlayPrice, MultiPlayPrice, MultiPlayCount,
+                       MaxPlayCount))
 BOOST_DESCRIBE_STRUCT(PriceSequenceRow, (), (IDText, Index, Price))
 BOOST_DESCRIBE_STRUCT(LeaderboardRow, (), (IDText, Type, Rewards, ValueName, ValueDesc, EntryLabel))
 BOOST_DESCRIBE_STRUCT(LeaderboardRankRewardRow, (), (IDText, Rank, RankEnd, Reward))
-BOOST_DESCRIBE_STRUCT(QuestRow, (), (ID, IDText, Prerequisites, Steps, Objectives, ObjectiveMode, Reward, Flags, UI, NotificationPath))
-BOOST_DESCRIBE_STRUCT(QuestUIRow, (), (IDText, ShowClaimView, NotifyIngame, Index, Name, Description, CompletionTitle, CompletionDescription, Icon))
+BOOST_DESCRIBE_STRUCT(QuestRow, (),
+                      (ID, IDText, Prerequisites, Steps, Objectives, ObjectiveMode, Reward, Flags, UI,
+                       NotificationPath))
+BOOST_DESCRIBE_STRUCT(QuestUIRow, (),
+                      (IDText, ShowClaimView, NotifyIngame, Index, Name, Description, CompletionTitle,
+                       CompletionDescription, Icon))
 BOOST_DESCRIBE_STRUCT(QuestObjectiveRow, (), (IDText, Triggers, Count, Conditions, Description))
-BOOST_DESCRIBE_STRUCT(TriggerRow, (), (IDText, Type, Item, ItemType, ItemRarity, Offer, Tutorial, Campaign, CampaignInnerLevelIndex, Arena, PlayerLevel, Event))
+BOOST_DESCRIBE_STRUCT(TriggerRow, (),
+                      (IDText, Type, Item, ItemType, ItemRarity, Offer, Tutorial, Campaign, CampaignInnerLevelIndex,
+                       Arena, PlayerLevel, Event))
 BOOST_DESCRIBE_STRUCT(ConditionRow, (), (IDText, Inverse, Campaign, Arena, PlayerLevel, Event, Offer))
 BOOST_DESCRIBE_STRUCT(TutorialRow, (), (ID, IDText, Steps, Prerequisites))
-BOOST_DESCRIBE_STRUCT(TutorialStepRow, (), (IDText, Text, CompleteOnExit, SkipCondition, EnterTrigger, EnterCondition, ExitTrigger, Dim, HighlightFunc, HighlightInput, HighlightParam, Label, Pointer, PointerDelay, Icon))
-BOOST_DESCRIBE_STRUCT(GuildConfigRow, (), (CreationPrice, MaxSize, XPLevelRequirement, NameLengthMin, NameLengthMax, DescLengthMax, MessageLengthMax, DonationRequestInterval, DonationRequestHurryPrice, HelpMaxCount, HelpDuration, HelpMinDuration, HelpReward, ActivityViewMinPermissionRole, GuildJoinNotificationSFX))
+BOOST_DESCRIBE_STRUCT(TutorialStepRow, (),
+                      (IDText, Text, CompleteOnExit, SkipCondition, EnterTrigger, EnterCondition, ExitTrigger, Dim,
+                       HighlightFunc, HighlightInput, HighlightParam, Label, Pointer, PointerDelay, Icon))
+BOOST_DESCRIBE_STRUCT(GuildConfigRow, (),
+                      (CreationPrice, MaxSize, XPLevelRequirement, NameLengthMin, NameLengthMax, DescLengthMax,
+                       MessageLengthMax, DonationRequestInterval, DonationRequestHurryPrice, HelpMaxCount, HelpDuration,
+                       HelpMinDuration, HelpReward, ActivityViewMinPermissionRole, GuildJoinNotificationSFX))
 BOOST_DESCRIBE_STRUCT(GuildIconRow, (), (ID, Sprite, Order))
 BOOST_DESCRIBE_STRUCT(GuildColorRow, (), (ID, Color, Order))
 BOOST_DESCRIBE_STRUCT(GuildJoinModeRow, (), (Mode, Name))
 BOOST_DESCRIBE_STRUCT(GuildRoleRow, (), (Role, Name, MaxCount, Icon))
-BOOST_DESCRIBE_STRUCT(GuildDonationConfigRow, (), (Arena, Rarity, RequestCount, DonateCount, DonationRewardPerCard, ContributionPoints))
+BOOST_DESCRIBE_STRUCT(GuildDonationConfigRow, (),
+                      (Arena, Rarity, RequestCount, DonateCount, DonationRewardPerCard, ContributionPoints))
 BOOST_DESCRIBE_STRUCT(GuildDonationArenaConfigRow, (), (Arena, DailyDonationLimit))
 BOOST_DESCRIBE_STRUCT(GuildGiftRow, (), (ID, IDText, Name, Placement, GiveRewardAsItem, PersonalReward, GuildReward))
-BOOST_DESCRIBE_STRUCT(GuildMainGiftLevelRow, (), (Level, OpenRequirement, UpgradeRequirement, LowerBound, Reward, Group))
+BOOST_DESCRIBE_STRUCT(GuildMainGiftLevelRow, (),
+                      (Level, OpenRequirement, UpgradeRequirement, LowerBound, Reward, Group))
 BOOST_DESCRIBE_STRUCT(GuildPremiumGiftRow, (), (IAP, Gift))
 BOOST_DESCRIBE_STRUCT(ChatGroupRow, (), (ID, IDText, Name, Flags, NotificationPath, Order, AutoCreate, BGColor, Icon))
-BOOST_DESCRIBE_STRUCT(ConfigRow, (), (StoreURLiOS, StoreURLGooglePlay, DiscordURL, PrivacyURL, SupportURL, GameWebsiteURL, AllowedCharacters, InterstitialInterval, NameLengthMin, NameLengthMax, ShowDiscordCTAInChat, LastForcedTutorial, RequestAppRating, RequestFriendInvite, SettingsChatBar, SettingsSelectedChatGroup, ChatUnlockXPLevel))
+BOOST_DESCRIBE_STRUCT(ConfigRow, (),
+                      (StoreURLiOS, StoreURLGooglePlay, DiscordURL, PrivacyURL, SupportURL, GameWebsiteURL,
+                       AllowedCharacters, InterstitialInterval, NameLengthMin, NameLengthMax, ShowDiscordCTAInChat,
+                       LastForcedTutorial, RequestAppRating, RequestFriendInvite, SettingsChatBar,
+                       SettingsSelectedChatGroup, ChatUnlockXPLevel))
 BOOST_DESCRIBE_STRUCT(TabRow, (), (IDText, Name, Locked, BadgePaths, Icon))
 BOOST_DESCRIBE_STRUCT(NameRow, (), (Name, Section))
 BOOST_DESCRIBE_STRUCT(BundleRow, (), (IDText, Contents, UI, ArenaFilter))
-BOOST_DESCRIBE_STRUCT(BundleContentRow, (), (IDText, Item, Bundle, Count, CountMin, CountMax, Weight, Slot, Index, Multiplier, MultiplierMin, MultiplierMax))
+BOOST_DESCRIBE_STRUCT(BundleContentRow, (),
+                      (IDText, Item, Bundle, Count, CountMin, CountMax, Weight, Slot, Index, Multiplier, MultiplierMin,
+                       MultiplierMax))
 BOOST_DESCRIBE_STRUCT(BundleUIRow, (), (IDText, Icon))
 BOOST_DESCRIBE_STRUCT(ArenaBundleRow, (), (IDText, Arena, Bundle))
 BOOST_DESCRIBE_STRUCT(BundleSelectionRow, (), (IDText, Bundles, SelectCount, RepeatCount))
@@ -127,7 +187,8 @@ namespace Zarn {
 
 BOOST_DESCRIBE_ENUM(StatOperation, Add, Mul, Prod, Cup, Cap)
 BOOST_DESCRIBE_ENUM(SettingsRow::ScopeType, Account, Device)
-BOOST_DESCRIBE_STRUCT(SettingsRow, (), (ID, IDText, Group, Control, Name, ValueNames, Values, DefaultValue, Scope, ParentToggle))
+BOOST_DESCRIBE_STRUCT(SettingsRow, (),
+                      (ID, IDText, Group, Control, Name, ValueNames, Values, DefaultValue, Scope, ParentToggle))
 BOOST_DESCRIBE_STRUCT(IAPRow, (), (ID, IDText, Price, AppStoreID, GooglePlayID))
 
 // clang-format off
@@ -191,15 +252,18 @@ Zarn::TableByID<ItemRow> GatherItems(const Zarn::Table<Row>&... tables) {
 
     Zarn::TableByID<ItemRow> items;
     for (const auto row : rows) {
-        if (!items.Add(row))
-            throw std::runtime_error(fmt::format("The items '{}' and '{}' both have the ID {}", items[row->ID]->IDText, row->IDText, row->ID));
+        if (!items.Add(row)) {
+            throw std::runtime_error(fmt::format("The items '{}' and '{}' both have the ID {}", items[row->ID]->IDText,
+                                                 row->IDText, row->ID));
+        }
     }
     return items;
 }
 
 } // namespace
 
-GameTables GameTables::Load(const Zarn::AssetLoader& sheets, const Zarn::ErrorLogger& logError, Zarn::AssetColumns assets) {
+GameTables GameTables::Load(const Zarn::AssetLoader& sheets, const Zarn::ErrorLogger& logError,
+                            Zarn::AssetColumns assets) {
     GameTables tables;
     Zarn::DataLoader loader(sheets, logError, assets);
 #define GAME_TABLE(Type, Name, ...) Zarn::LoadTable(loader, {.name = #Name, __VA_ARGS__}, tables.Name);
@@ -208,6 +272,8 @@ GameTables GameTables::Load(const Zarn::AssetLoader& sheets, const Zarn::ErrorLo
 
     tables.Storage = MakeShared<Zarn::RowArena>(loader.Finish());
     tables.WellKnown = FindWellKnownRows(tables);
-    tables.Items = GatherItems(tables.CurrencyItems, tables.LevelBlockItems, tables.ProjectileItems, tables.LootBoxItems, tables.HeroItems, tables.GearItems, tables.StatisticsItems, tables.ConsumableItems);
+    tables.Items =
+        GatherItems(tables.CurrencyItems, tables.LevelBlockItems, tables.ProjectileItems, tables.LootBoxItems,
+                    tables.HeroItems, tables.GearItems, tables.StatisticsItems, tables.ConsumableItems);
     return tables;
 }

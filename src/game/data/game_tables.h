@@ -13,7 +13,8 @@ class Localization;
 struct GameTables {
     // Faults in cells go to `logError`. Throws when the data cannot be used, as when a well-known row is missing.
     // Resolving assets needs the main thread.
-    static GameTables Load(const Zarn::AssetLoader& sheets, const Zarn::ErrorLogger& logError, Zarn::AssetColumns assets);
+    static GameTables Load(const Zarn::AssetLoader& sheets, const Zarn::ErrorLogger& logError,
+                           Zarn::AssetColumns assets);
 
 #define GAME_TABLE(Type, Name, ...) Type Name;
 #include "game/data/table_list.inl"

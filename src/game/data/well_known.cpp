@@ -25,8 +25,9 @@ public:
 private:
     Finder& Find(Ptr<const Row>& member, auto column, auto value) {
         const auto row = std::ranges::find_if(m_rows, [&](Ptr<const Row> row) { return *row.*column == value; });
-        if (row == m_rows.end())
+        if (row == m_rows.end()) {
             throw std::runtime_error(fmt::format("The game data lacks the {} '{}'", TypeName(typeid(Row)), value));
+        }
         m_known.Set(member, *row);
         return *this;
     }

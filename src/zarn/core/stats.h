@@ -40,11 +40,13 @@ class Stats {
 public:
     void Add(const TAttr& attribute, StatOperation operation, float value, int priority) {
         auto entry = std::ranges::find(m_attributes, attribute, &Entry::first);
-        if (entry == m_attributes.end())
+        if (entry == m_attributes.end()) {
             entry = m_attributes.emplace(entry, attribute, Groups());
+        }
         auto& group = entry->second[priority];
-        if (!group)
+        if (!group) {
             group = std::make_shared<AttributePriorityGroup>();
+        }
         group->Add(operation, value);
     }
 
@@ -61,11 +63,13 @@ public:
     void LeftJoin(const Stats& other) {
         for (auto& [attribute, groups] : m_attributes) {
             const Groups* otherGroups = other.Find(attribute);
-            if (!otherGroups)
+            if (!otherGroups) {
                 continue;
+            }
             for (const auto& [priority, group] : *otherGroups) {
-                if (const auto [own, shared] = groups.try_emplace(priority, group); !shared)
+                if (const auto [own, shared] = groups.try_emplace(priority, group); !shared) {
                     own->second->Merge(*group);
+                }
             }
         }
     }
@@ -73,8 +77,9 @@ public:
     // Every attribute, in the order of its first modifier, with its value for a base of 0.
     std::vector<std::pair<TAttr, float>> Values() const {
         std::vector<std::pair<TAttr, float>> values;
-        for (const auto& [attribute, groups] : m_attributes)
+        for (const auto& [attribute, groups] : m_attributes) {
             values.emplace_back(attribute, Apply(groups, 0));
+        }
         return values;
     }
 
@@ -88,8 +93,9 @@ private:
     }
 
     static float Apply(const Groups& groups, float value) {
-        for (const auto& [priority, group] : groups)
+        for (const auto& [priority, group] : groups) {
             value = group->Apply(value);
+        }
         return value;
     }
 

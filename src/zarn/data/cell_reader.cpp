@@ -8,29 +8,37 @@
 
 namespace Zarn {
 
-CellReader::CellReader(DataLoader& loader, const RowType& type, const FieldData& field, std::string_view sheet, std::size_t rowNumber)
-    : m_loader(loader), m_type(type), m_field(field), m_sheet(sheet), m_rowNumber(rowNumber), m_referenceName(field.Name), m_optional(field.Options.optional) {}
+CellReader::CellReader(DataLoader& loader, const RowType& type, const FieldData& field, std::string_view sheet,
+                       std::size_t rowNumber)
+    : m_loader(loader), m_type(type), m_field(field), m_sheet(sheet), m_rowNumber(rowNumber),
+      m_referenceName(field.Name), m_optional(field.Options.optional) {}
 
 void CellReader::Read(void* row, std::string_view text) {
     if (!CellText::IsBlank(text)) {
         m_field.Read(row, text, *this);
     } else if (!m_field.IsNullable && !m_optional) {
-        m_loader.m_logError(fmt::format("Missing '{}' (Type: '{}' Column: '{}' Row: {} File: '{}')", m_field.TypeName, m_type.Name, m_field.Name, m_rowNumber, m_sheet));
+        m_loader.m_logError(fmt::format("Missing '{}' (Type: '{}' Column: '{}' Row: {} File: '{}')", m_field.TypeName,
+                                        m_type.Name, m_field.Name, m_rowNumber, m_sheet));
     }
 }
 
 bool CellReader::TryParse(std::string_view text, const std::function<void()>& parse) {
     const auto reason = Attempt(parse);
     if (reason) {
-        m_loader.m_logError(fmt::format("Failed to parse '{}' as '{}' (Type: '{}' Column: '{}' Row: {} File: '{}' Reason: '{}')", text, m_field.TypeName, m_type.Name, m_field.Name, m_rowNumber, m_sheet, *reason));
+        m_loader.m_logError(
+            fmt::format("Failed to parse '{}' as '{}' (Type: '{}' Column: '{}' Row: {} File: '{}' Reason: '{}')", text,
+                        m_field.TypeName, m_type.Name, m_field.Name, m_rowNumber, m_sheet, *reason));
     }
     return !reason;
 }
 
-bool CellReader::TryParseElement(std::string_view text, std::string_view typeName, std::size_t index, const std::function<void()>& parse) {
+bool CellReader::TryParseElement(std::string_view text, std::string_view typeName, std::size_t index,
+                                 const std::function<void()>& parse) {
     const auto reason = Attempt(parse);
     if (reason) {
-        m_loader.m_logError(fmt::format("Failed to parse '{}' as {} (Type: '{}' Column: '{}' Row: {} Element: {}) File: '{}' Reason: '{}')", text, typeName, m_type.Name, m_field.Name, m_rowNumber, index, m_sheet, *reason));
+        m_loader.m_logError(fmt::format(
+            "Failed to parse '{}' as {} (Type: '{}' Column: '{}' Row: {} Element: {}) File: '{}' Reason: '{}')", text,
+            typeName, m_type.Name, m_field.Name, m_rowNumber, index, m_sheet, *reason));
     }
     return !reason;
 }
@@ -46,7 +54,8 @@ std::optional<std::string> CellReader::Attempt(const std::function<void()>& pars
     }
 }
 
-void CellReader::QueueReference(const RowType& type, std::string_view text, bool isArray, void* field, SetRows setRows) {
+void CellReader::QueueReference(const RowType& type, std::string_view text, bool isArray, void* field,
+                                SetRows setRows) {
     const auto keys = isArray ? CellText::SplitArray(text) : std::vector{text};
     m_loader.m_refs.push_back({
         .Type = &type,
@@ -73,7 +82,9 @@ std::string CellReader::AssetPath(std::string_view text) const {
 
 void CellReader::ReportMissingAsset(std::string_view text) const {
     if (!m_optional) {
-        throw std::runtime_error(fmt::format("Failed to find LoadableAsset '{}' (Type: '{}' Column: '{}' Row: {} File:'{}')", AssetPath(text), m_type.Name, m_field.Name, m_rowNumber, m_sheet));
+        throw std::runtime_error(
+            fmt::format("Failed to find LoadableAsset '{}' (Type: '{}' Column: '{}' Row: {} File:'{}')",
+                        AssetPath(text), m_type.Name, m_field.Name, m_rowNumber, m_sheet));
     }
 }
 

@@ -11,7 +11,8 @@ public:
     using SetRows = void (*)(void* field, const std::vector<const void*>& rows);
 
     // Row numbers count the header as row 1.
-    CellReader(DataLoader& loader, const RowType& type, const FieldData& field, std::string_view sheet, std::size_t rowNumber);
+    CellReader(DataLoader& loader, const RowType& type, const FieldData& field, std::string_view sheet,
+               std::size_t rowNumber);
 
     // Fills the field of the row from the text.
     void Read(void* row, std::string_view text);
@@ -19,7 +20,8 @@ public:
     // Each runs a parser. When that throws, the failure is logged, the references that it queued are dropped, and
     // the result is false.
     bool TryParse(std::string_view text, const std::function<void()>& parse);
-    bool TryParseElement(std::string_view text, std::string_view typeName, std::size_t index, const std::function<void()>& parse);
+    bool TryParseElement(std::string_view text, std::string_view typeName, std::size_t index,
+                         const std::function<void()>& parse);
 
     // The field must stay where it is until the load is finished.
     void QueueReference(const RowType& type, std::string_view text, bool isArray, void* field, SetRows setRows);

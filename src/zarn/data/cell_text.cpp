@@ -28,14 +28,17 @@ bool IsDigit(char character) {
 template <class T>
 T ParseNumber(std::string_view text) {
     text = Unicode::Trim(text);
-    if (text.starts_with('+') && !text.starts_with("+-"))
+    if (text.starts_with('+') && !text.starts_with("+-")) {
         text.remove_prefix(1);
+    }
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error == std::errc::result_out_of_range)
+    if (error == std::errc::result_out_of_range) {
         throw std::invalid_argument(OutOfRange);
-    if (error != std::errc() || end != text.data() + text.size())
+    }
+    if (error != std::errc() || end != text.data() + text.size()) {
         throw std::invalid_argument(std::integral<T> ? "Expected an integer" : "Expected a number");
+    }
     return value;
 }
 
@@ -45,18 +48,21 @@ T ParseReal(std::string_view text) {
     const std::size_t wholeEnd = text.find_first_of(".eE");
     for (std::size_t i = 0; i < text.size(); ++i) {
         const bool groups = text[i] == ',' && i < wholeEnd && !ungrouped.empty() && IsDigit(ungrouped.back());
-        if (!groups)
+        if (!groups) {
             ungrouped += text[i];
+        }
     }
     const T value = ParseNumber<T>(ungrouped);
-    if (!std::isfinite(value))
+    if (!std::isfinite(value)) {
         throw std::invalid_argument("Expected a number");
+    }
     return value;
 }
 
 std::int64_t ParseTimePart(std::string_view digits, std::int64_t max) {
-    if (digits.empty() || !std::ranges::all_of(digits, IsDigit))
+    if (digits.empty() || !std::ranges::all_of(digits, IsDigit)) {
         throw std::invalid_argument("Expected days or [days.]hours:minutes[:seconds[.fraction]]");
+    }
     return ParseSigned(digits, 0, max);
 }
 
@@ -73,8 +79,9 @@ std::int64_t ParseSecondTicks(std::string_view text) {
 
 std::int64_t ParseSpanTicks(std::string_view text) {
     const auto parts = Strings::Split(text, ':');
-    if (parts.size() != 2 && parts.size() != 3)
+    if (parts.size() != 2 && parts.size() != 3) {
         return ParseTimePart(text, MaxSpanDays) * TimeSpan::TicksPerDay;
+    }
 
     std::int64_t ticks = parts.size() == 3 ? ParseSecondTicks(parts[2]) : 0;
     std::string_view hours = parts[0];
@@ -82,7 +89,8 @@ std::int64_t ParseSpanTicks(std::string_view text) {
         ticks += ParseTimePart(hours.substr(0, dot), MaxSpanDays) * TimeSpan::TicksPerDay;
         hours.remove_prefix(dot + 1);
     }
-    return ticks + ParseTimePart(hours, 23) * TimeSpan::TicksPerHour + ParseTimePart(parts[1], 59) * TimeSpan::TicksPerMinute;
+    return ticks + ParseTimePart(hours, 23) * TimeSpan::TicksPerHour +
+           ParseTimePart(parts[1], 59) * TimeSpan::TicksPerMinute;
 }
 
 } // namespace
@@ -104,15 +112,17 @@ std::vector<std::string_view> SplitArray(std::string_view text) {
 
 std::int64_t ParseSigned(std::string_view text, std::int64_t min, std::int64_t max) {
     const auto value = ParseNumber<std::int64_t>(text);
-    if (value < min || value > max)
+    if (value < min || value > max) {
         throw std::invalid_argument(OutOfRange);
+    }
     return value;
 }
 
 std::uint64_t ParseUnsigned(std::string_view text, std::uint64_t max) {
     const auto value = ParseNumber<std::uint64_t>(text);
-    if (value > max)
+    if (value > max) {
         throw std::invalid_argument(OutOfRange);
+    }
     return value;
 }
 
@@ -126,24 +136,28 @@ double ParseDouble(std::string_view text) {
 
 bool ParseBool(std::string_view text) {
     text = Unicode::Trim(text);
-    if (Strings::EqualsIgnoringCase(text, "True"))
+    if (Strings::EqualsIgnoringCase(text, "True")) {
         return true;
-    if (Strings::EqualsIgnoringCase(text, "False"))
+    }
+    if (Strings::EqualsIgnoringCase(text, "False")) {
         return false;
+    }
     throw std::invalid_argument("Expected True or False");
 }
 
 char32_t ParseCharacter(std::string_view text) {
     const std::u32string characters = Unicode::Decode(text);
-    if (characters.size() != 1)
+    if (characters.size() != 1) {
         throw std::invalid_argument("Expected exactly one character");
+    }
     return characters.front();
 }
 
 DateTime ParseDate(std::string_view text) {
     const TimeSpan offset = TimeSpan::FromDays(ParseDouble(text));
-    if (offset < DateTime::Min() - SpreadsheetEpoch || offset > DateTime::Max() - SpreadsheetEpoch)
+    if (offset < DateTime::Min() - SpreadsheetEpoch || offset > DateTime::Max() - SpreadsheetEpoch) {
         throw std::invalid_argument("The date is out of range");
+    }
     return SpreadsheetEpoch + offset;
 }
 
@@ -153,21 +167,24 @@ TimeSpan ParseTimeSpan(std::string_view text) {
 }
 
 Color ParseColor(std::string_view text) {
-    if (const auto color = Color::Parse(text))
+    if (const auto color = Color::Parse(text)) {
         return *color;
+    }
     throw std::invalid_argument(fmt::format("Failed to parse '{}' as Color. Valid format is #RRGGBB.", text));
 }
 
 int ParseEnum(std::string_view text, std::span<const EnumConstant> constants) {
     text = Unicode::Trim(text);
-    if (!text.empty() && (IsDigit(text.front()) || text.front() == '-' || text.front() == '+'))
+    if (!text.empty() && (IsDigit(text.front()) || text.front() == '-' || text.front() == '+')) {
         return ParseInteger<int>(text);
+    }
 
     int value = 0;
     for (const std::string& name : Strings::Split(text, ',')) {
         const auto constant = std::ranges::find(constants, Unicode::Trim(name), &EnumConstant::Name);
-        if (constant == constants.end())
+        if (constant == constants.end()) {
             throw std::invalid_argument(fmt::format("There is no constant named '{}'", name));
+        }
         value |= constant->Value;
     }
     return value;

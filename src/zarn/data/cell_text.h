@@ -28,10 +28,11 @@ std::uint64_t ParseUnsigned(std::string_view text, std::uint64_t max);
 template <std::integral T>
 T ParseInteger(std::string_view text) {
     using Limits = std::numeric_limits<T>;
-    if constexpr (Limits::is_signed)
+    if constexpr (Limits::is_signed) {
         return static_cast<T>(ParseSigned(text, Limits::min(), Limits::max()));
-    else
+    } else {
         return static_cast<T>(ParseUnsigned(text, Limits::max()));
+    }
 }
 
 // A comma groups digits, so "1,5" is 15.

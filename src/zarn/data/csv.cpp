@@ -19,12 +19,14 @@ public:
         SheetRows rows;
         Take("\xEF\xBB\xBF"); // Spreadsheet programs begin their files with a byte order mark.
         while (!AtEnd()) {
-            if (TakeLineEnd())
+            if (TakeLineEnd()) {
                 continue;
+            }
             const std::size_t start = m_position;
             rows.push_back(ReadRow());
-            if (rows.back().size() > rows.front().size())
+            if (rows.back().size() > rows.front().size()) {
                 Fail(start, fmt::format("{} cells, but the first row has {}", rows.back().size(), rows.front().size()));
+            }
         }
         return rows;
     }
@@ -35,8 +37,9 @@ private:
         do {
             row.push_back(Take("\"") ? ReadQuoted() : ReadPlain());
         } while (Take(","));
-        if (!AtEnd() && !TakeLineEnd())
+        if (!AtEnd() && !TakeLineEnd()) {
             Fail(m_position, "expected a comma or the end of the line");
+        }
         return row;
     }
 
@@ -50,12 +53,13 @@ private:
         const std::size_t start = m_position;
         std::string cell;
         while (!AtEnd()) {
-            if (Take("\"\""))
+            if (Take("\"\"")) {
                 cell += '"';
-            else if (Take("\""))
+            } else if (Take("\"")) {
                 return cell;
-            else
+            } else {
                 cell += m_text[m_position++];
+            }
         }
         Fail(start, "the quotation is never closed");
     }
@@ -64,8 +68,9 @@ private:
     bool TakeLineEnd() { return Take("\n") || Take("\r\n"); }
 
     bool Take(std::string_view token) {
-        if (!m_text.substr(m_position).starts_with(token))
+        if (!m_text.substr(m_position).starts_with(token)) {
             return false;
+        }
         m_position += token.size();
         return true;
     }
@@ -82,8 +87,9 @@ private:
 } // namespace
 
 SheetRows ParseCsv(std::string_view text) {
-    if (!Unicode::IsValid(text))
+    if (!Unicode::IsValid(text)) {
         throw std::runtime_error("the file is not valid UTF-8");
+    }
     return CsvReader(text).ReadRows();
 }
 

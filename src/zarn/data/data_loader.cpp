@@ -22,7 +22,8 @@ std::vector<std::string> SheetNames(const TableSource& source) {
     return source.sheets.empty() ? std::vector{source.name} : source.sheets;
 }
 
-std::vector<BoundColumn> GatherFieldData(const RowType& type, const std::vector<std::string>& header, const std::string& sheet, const ErrorLogger& logError) {
+std::vector<BoundColumn> GatherFieldData(const RowType& type, const std::vector<std::string>& header,
+                                         const std::string& sheet, const ErrorLogger& logError) {
     std::vector<BoundColumn> columns;
     for (const RowType* owner = &type; owner; owner = owner->Base) {
         for (const FieldData& field : owner->Fields) {
@@ -30,7 +31,8 @@ std::vector<BoundColumn> GatherFieldData(const RowType& type, const std::vector<
             if (found != header.end()) {
                 columns.push_back({owner, &field, static_cast<std::size_t>(found - header.begin())});
             } else if (!field.IsNullable && !field.Options.optionalColumn) {
-                logError(fmt::format("Column '{}' of type '{}' missing while parsing '{}' into '{}'", field.ColumnName(), field.TypeName, sheet, type.Name));
+                logError(fmt::format("Column '{}' of type '{}' missing while parsing '{}' into '{}'",
+                                     field.ColumnName(), field.TypeName, sheet, type.Name));
             }
         }
     }
@@ -38,16 +40,18 @@ std::vector<BoundColumn> GatherFieldData(const RowType& type, const std::vector<
 }
 
 void* Upcast(void* row, const RowType* type, const RowType* base) {
-    for (; type != base; type = type->Base)
+    for (; type != base; type = type->Base) {
         row = type->ToBase(row);
+    }
     return row;
 }
 
 } // namespace
 
 void DataLoader::LoadRoot(const AssetLoader& sheets) {
-    if (!sm_root)
+    if (!sm_root) {
         throw std::logic_error("No game data root is set");
+    }
     sm_root(sheets);
 }
 
@@ -61,8 +65,9 @@ DataLoader::DataLoader(AssetLoader sheets, ErrorLogger logError, AssetColumns as
 std::vector<SheetRows> DataLoader::LoadSheets(const TableSource& source) {
     std::vector<SheetRows> sheets;
     for (const std::string& name : SheetNames(source)) {
-        if (auto cells = Fetch(name, source.transpose))
+        if (auto cells = Fetch(name, source.transpose)) {
             sheets.push_back(std::move(*cells));
+        }
     }
     return sheets;
 }
@@ -76,25 +81,29 @@ std::vector<const void*> DataLoader::LoadRows(const RowType& type, const TableSo
             fetchedAny = true;
         }
     }
-    if (!fetchedAny)
+    if (!fetchedAny) {
         throw std::runtime_error(fmt::format("No sheet of the table '{}' could be loaded", source.name));
+    }
     return rows;
 }
 
 const void* DataLoader::LoadSingleRow(const RowType& type, const TableSource& source) {
     const Rows rows = LoadRows(type, source);
-    if (rows.empty())
+    if (rows.empty()) {
         throw std::runtime_error(fmt::format("The table '{}' has no row", source.name));
+    }
     if (rows.size() > 1) {
         const auto names = SheetNames(source);
-        m_logError(fmt::format("Trying to load {} rows from '{}' into scalar type '{}'", rows.size(), fmt::join(names, ", "), source.name));
+        m_logError(fmt::format("Trying to load {} rows from '{}' into scalar type '{}'", rows.size(),
+                               fmt::join(names, ", "), source.name));
     }
     return rows.front();
 }
 
 RowArena DataLoader::Finish() {
-    for (const PendingRef& ref : std::exchange(m_refs, {}))
+    for (const PendingRef& ref : std::exchange(m_refs, {})) {
         Connect(ref);
+    }
     m_lookup.clear();
     return std::exchange(m_arena, {});
 }
@@ -118,10 +127,12 @@ void DataLoader::Parse(const RowType& type, const SheetRows& cells, const std::s
         void* row = m_arena.emplace_back(type.Create()).get();
         for (const BoundColumn& column : columns) {
             std::string_view text;
-            if (column.ColumnIndex < cells[index].size())
+            if (column.ColumnIndex < cells[index].size()) {
                 text = cells[index][column.ColumnIndex];
-            if (column.Field->IsKey())
+            }
+            if (column.Field->IsKey()) {
                 Register(type, row, text);
+            }
             CellReader(*this, type, *column.Field, sheet, index + 1).Read(Upcast(row, &type, column.Owner), text);
         }
         rows.push_back(row);
@@ -129,22 +140,26 @@ void DataLoader::Parse(const RowType& type, const SheetRows& cells, const std::s
 }
 
 void DataLoader::Register(const RowType& type, void* row, std::string_view key) {
-    for (const RowType* base = &type; base; base = base->Base)
+    for (const RowType* base = &type; base; base = base->Base) {
         m_lookup[{base, std::string(key)}].push_back(Upcast(row, &type, base));
+    }
 }
 
 void DataLoader::Connect(const PendingRef& ref) {
     Rows rows;
     for (const std::string& id : ref.IDs) {
         auto found = m_lookup.end();
-        for (const RowType* type = ref.Type; type && found == m_lookup.end(); type = type->Base)
+        for (const RowType* type = ref.Type; type && found == m_lookup.end(); type = type->Base) {
             found = m_lookup.find({type, id});
+        }
 
         if (found == m_lookup.end()) {
-            if (!ref.IsOptional)
+            if (!ref.IsOptional) {
                 m_logError(fmt::format("Can not find '{}' with ID '{}' {}", ref.Type->Name, id, ref.Place));
+            }
         } else if (!ref.IsArray && found->second.size() > 1) {
-            m_logError(fmt::format("{} rows of type '{}' found with ID '{}' {}", found->second.size(), ref.Type->Name, id, ref.Place));
+            m_logError(fmt::format("{} rows of type '{}' found with ID '{}' {}", found->second.size(), ref.Type->Name,
+                                   id, ref.Place));
         } else if (found->first.first != ref.Type) {
             throw std::runtime_error(fmt::format("The row '{}' {} is not a '{}'", id, ref.Place, ref.Type->Name));
         } else {

@@ -54,8 +54,9 @@ public:
     // Throws when no such table was provided.
     template <class Row>
     static const Table<Row>& Get() {
-        if (!Has<Row>())
+        if (!Has<Row>()) {
             ThrowNotLoaded();
+        }
         return *sm_loadedRowTypes<Row>;
     }
 

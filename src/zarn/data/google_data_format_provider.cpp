@@ -21,15 +21,17 @@ GoogleDataFormat ParseSheet(const std::string& name, std::string_view text) {
 GoogleDataFormat ReadShipped(const std::filesystem::path& resourceFolder, const std::string& name) {
     const std::string path = "Data/" + name;
     const auto text = Files::Read(resourceFolder / path);
-    if (!text)
+    if (!text) {
         throw std::runtime_error("Trying to load non-existing file: " + path);
+    }
     return ParseSheet(name, *text);
 }
 
 GoogleDataFormat Decompress(const std::string& name, std::string_view data) {
     const auto text = Encoding::Gunzip(data);
-    if (!text)
+    if (!text) {
         throw std::runtime_error(fmt::format("Failed to decompress sheet '{}'", name));
+    }
     return ParseSheet(name, *text);
 }
 
@@ -47,7 +49,8 @@ bool GoogleDataFormatProvider::Entry::HasNewerDownload() const {
 GoogleDataFormatProvider::GoogleDataFormatProvider()
     : GoogleDataFormatProvider(Resources::PathOf(""), Files::DataFolder()) {}
 
-GoogleDataFormatProvider::GoogleDataFormatProvider(std::filesystem::path resourceFolder, const std::filesystem::path& persistentFolder)
+GoogleDataFormatProvider::GoogleDataFormatProvider(std::filesystem::path resourceFolder,
+                                                   const std::filesystem::path& persistentFolder)
     : m_resourceFolder(std::move(resourceFolder)), m_downloadFolder(persistentFolder / "data") {}
 
 GoogleDataFormat GoogleDataFormatProvider::LoadShipped(const std::string& name) {
@@ -56,8 +59,10 @@ GoogleDataFormat GoogleDataFormatProvider::LoadShipped(const std::string& name) 
 
 const GoogleDataFormat& GoogleDataFormatProvider::LoadFile(const std::string& name) {
     auto entry = m_entries.find(name);
-    if (entry == m_entries.end())
-        entry = m_entries.emplace(name, Entry{ReadShipped(m_resourceFolder, name), ReadDownload(name), std::nullopt}).first;
+    if (entry == m_entries.end()) {
+        entry =
+            m_entries.emplace(name, Entry{ReadShipped(m_resourceFolder, name), ReadDownload(name), std::nullopt}).first;
+    }
     return entry->second.GetFile();
 }
 
@@ -65,18 +70,21 @@ std::vector<std::string> GoogleDataFormatProvider::Require(const std::vector<Lis
     std::vector<std::string> needed;
     for (const ListedFile& file : files) {
         const auto entry = m_entries.find(file.Name);
-        if (entry != m_entries.end())
+        if (entry != m_entries.end()) {
             entry->second.RequiredHash = file.Hash;
-        if (entry == m_entries.end() || entry->second.GetFile().Hash() != file.Hash)
+        }
+        if (entry == m_entries.end() || entry->second.GetFile().Hash() != file.Hash) {
             needed.push_back(file.Name);
+        }
     }
     return needed;
 }
 
 std::vector<std::string> GoogleDataFormatProvider::IterateLatestHashes() const {
     std::vector<std::string> digests;
-    for (const auto& [name, entry] : m_entries)
+    for (const auto& [name, entry] : m_entries) {
         digests.push_back(Encoding::FromBase64(entry.GetFile().Hash()).value());
+    }
     return digests;
 }
 
@@ -85,12 +93,14 @@ std::string GoogleDataFormatProvider::ComputeCombinedHash() const {
 }
 
 void GoogleDataFormatProvider::SaveFile(const std::string& name, std::string_view data) {
-    if (!Files::IsPlainName(name))
+    if (!Files::IsPlainName(name)) {
         throw std::runtime_error(fmt::format("Refusing to store a sheet named {:?}", name));
+    }
     GoogleDataFormat sheet = Decompress(name, data);
     Files::Write(DownloadPath(name), data);
-    if (const auto entry = m_entries.find(name); entry != m_entries.end())
+    if (const auto entry = m_entries.find(name); entry != m_entries.end()) {
         entry->second.Persistent = std::move(sheet);
+    }
 }
 
 void GoogleDataFormatProvider::RemoveOldFiles() {
@@ -105,8 +115,9 @@ void GoogleDataFormatProvider::RemoveOldFiles() {
 
     using Listing = std::filesystem::directory_iterator;
     for (Listing file(m_downloadFolder, ignored); file != Listing(); file.increment(ignored)) {
-        if (file->is_regular_file(ignored) && !m_entries.contains(file->path().stem().string()))
+        if (file->is_regular_file(ignored) && !m_entries.contains(file->path().stem().string())) {
             std::filesystem::remove(file->path(), ignored);
+        }
     }
 }
 
@@ -116,8 +127,9 @@ std::filesystem::path GoogleDataFormatProvider::DownloadPath(const std::string& 
 
 std::optional<GoogleDataFormat> GoogleDataFormatProvider::ReadDownload(const std::string& name) const {
     const auto data = Files::Read(DownloadPath(name));
-    if (!data)
+    if (!data) {
         return std::nullopt;
+    }
     try {
         return Decompress(name, *data);
     } catch (const std::runtime_error&) {

@@ -29,7 +29,8 @@ public:
     // Answers a request for a T at `folder`/name with find(`source`/name), so that files need not be listed.
     template <class T>
     void AddFolder(const std::string& folder, const std::string& source, Ptr<const T> (*find)(std::string_view)) {
-        m_folders.push_back({&sm_kind<T>, folder + '/', source + '/', [find](std::string_view name) { return find(name).Get(); }});
+        m_folders.push_back(
+            {&sm_kind<T>, folder + '/', source + '/', [find](std::string_view name) { return find(name).Get(); }});
     }
 
     // Listed assets come before folders. Empty for an unknown path; throws when the listed asset is not a T.
@@ -70,12 +71,13 @@ namespace LoadableAssets {
 template <class T>
 auto Get(std::string_view path) {
     const auto& config = LoadableAssetsConfig::Instance();
-    if constexpr (std::derived_from<T, Asset>)
+    if constexpr (std::derived_from<T, Asset>) {
         return config.Find<T>(path);
-    else if constexpr (std::same_as<T, Object>)
+    } else if constexpr (std::same_as<T, Object>) {
         return Template<>(config.Find<TemplateAsset>(path).Get());
-    else
+    } else {
         return Template<>(config.Find<TemplateAsset>(path).Get()).As<T>();
+    }
 }
 
 } // namespace LoadableAssets

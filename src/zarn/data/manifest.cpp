@@ -17,8 +17,9 @@ std::string ComputeHash(std::string_view bytes) {
 
 std::string ConcatenateByteArrays(const std::vector<std::string>& arrays) {
     std::string bytes;
-    for (const std::string& array : arrays)
+    for (const std::string& array : arrays) {
         bytes += array;
+    }
     return bytes;
 }
 

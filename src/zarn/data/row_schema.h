@@ -44,7 +44,8 @@ template <class T>
 concept AssetHandle = Is<T, Template> || (Is<T, Ptr> && !Reference<T>);
 
 template <class T>
-concept Nullable = std::same_as<T, std::string> || Is<T, std::optional> || Is<T, ArrayCell> || Is<T, Ptr> || Is<T, Template>;
+concept Nullable =
+    std::same_as<T, std::string> || Is<T, std::optional> || Is<T, ArrayCell> || Is<T, Ptr> || Is<T, Template>;
 
 // A blank piece of a tuple is parsed when the tuple is the column's own type, and skipped when it is inside an
 // optional or an array.
@@ -58,19 +59,21 @@ void ParseValue(std::string_view text, T& value, CellReader& cell, BlankPieces b
 
 template <class T>
 std::string NameOf() {
-    if constexpr (Is<T, std::optional>)
+    if constexpr (Is<T, std::optional>) {
         return NameOf<Target<T>>();
-    else if constexpr (Is<T, Ptr>) // An asset class may be only declared, which typeid accepts of a pointer alone.
+    } else if constexpr (Is<T, Ptr>) { // An asset class may be only declared, which typeid accepts of a pointer alone.
         return Strings::Replace(TypeName(typeid(Target<T>*)), "*", "");
-    else
+    } else {
         return TypeName(typeid(T));
+    }
 }
 
 template <class Row>
 Table<Row> Typed(const std::vector<const void*>& rows) {
     Table<Row> table;
-    for (const void* row : rows)
+    for (const void* row : rows) {
         table.push_back(static_cast<const Row*>(row));
+    }
     return table;
 }
 
@@ -91,12 +94,14 @@ void QueueReference(std::string_view text, RowRefs<Row>& field, CellReader& cell
 // A template's root is checked when it is instantiated: its prototype may need the very data that is being loaded.
 template <AssetHandle T>
 T FindAsset(std::string_view text, const CellReader& cell) {
-    if (!cell.ResolvesAssets())
+    if (!cell.ResolvesAssets()) {
         return nullptr;
-    if constexpr (Is<T, Template>)
+    }
+    if constexpr (Is<T, Template>) {
         return T(LoadableAssetsConfig::Instance().Find<TemplateAsset>(cell.AssetPath(text)).Get());
-    else
+    } else {
         return LoadableAssetsConfig::Instance().Find<Target<T>>(cell.AssetPath(text));
+    }
 }
 
 template <class T>
@@ -116,14 +121,16 @@ template <class T>
 void ParseTuple(std::string_view text, T& tuple, CellReader& cell, BlankPieces blanks) {
     constexpr std::size_t FieldCount = boost::mp11::mp_size<Fields<T>>::value;
     const auto pieces = Strings::Split(text, ':');
-    if (pieces.size() < FieldCount)
+    if (pieces.size() < FieldCount) {
         throw std::invalid_argument(fmt::format("Expected {} parts separated by ':'", FieldCount));
+    }
 
     auto piece = pieces.begin();
     boost::mp11::mp_for_each<Fields<T>>([&](auto field) {
         CellReader part = cell.TupleField(field.name);
-        if (blanks == BlankPieces::Parse || !CellText::IsBlank(*piece))
+        if (blanks == BlankPieces::Parse || !CellText::IsBlank(*piece)) {
             ParseValue(*piece, tuple.*field.pointer, part);
+        }
         ++piece;
     });
 }
@@ -131,32 +138,33 @@ void ParseTuple(std::string_view text, T& tuple, CellReader& cell, BlankPieces b
 template <class T>
 T ParseEnum(std::string_view text) {
     std::vector<CellText::EnumConstant> constants;
-    boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>(
-        [&](auto constant) { constants.push_back({constant.name, static_cast<int>(constant.value)}); });
+    boost::mp11::mp_for_each<boost::describe::describe_enumerators<T>>([&](auto constant) {
+        constants.push_back({constant.name, static_cast<int>(constant.value)});
+    });
     return static_cast<T>(CellText::ParseEnum(text, constants));
 }
 
 template <class T>
 T ParseScalar(std::string_view text) {
-    if constexpr (std::same_as<T, std::string>)
+    if constexpr (std::same_as<T, std::string>) {
         return std::string(text);
-    else if constexpr (std::same_as<T, bool>)
+    } else if constexpr (std::same_as<T, bool>) {
         return CellText::ParseBool(text);
-    else if constexpr (std::same_as<T, char32_t>)
+    } else if constexpr (std::same_as<T, char32_t>) {
         return CellText::ParseCharacter(text);
-    else if constexpr (std::integral<T>)
+    } else if constexpr (std::integral<T>) {
         return CellText::ParseInteger<T>(text);
-    else if constexpr (std::same_as<T, float>)
+    } else if constexpr (std::same_as<T, float>) {
         return CellText::ParseFloat(text);
-    else if constexpr (std::same_as<T, double>)
+    } else if constexpr (std::same_as<T, double>) {
         return CellText::ParseDouble(text);
-    else if constexpr (std::same_as<T, DateTime>)
+    } else if constexpr (std::same_as<T, DateTime>) {
         return CellText::ParseDate(text);
-    else if constexpr (std::same_as<T, TimeSpan>)
+    } else if constexpr (std::same_as<T, TimeSpan>) {
         return CellText::ParseTimeSpan(text);
-    else if constexpr (std::same_as<T, Color>)
+    } else if constexpr (std::same_as<T, Color>) {
         return CellText::ParseColor(text);
-    else {
+    } else {
         static_assert(std::is_enum_v<T>, "No parser defined for type");
         return ParseEnum<T>(text);
     }
@@ -174,8 +182,9 @@ void ParseValue(std::string_view text, T& value, CellReader& cell, BlankPieces b
         ParseArray(text, value, cell);
     } else if constexpr (AssetHandle<T>) {
         value = FindAsset<T>(text, cell);
-        if (!value && cell.ResolvesAssets())
+        if (!value && cell.ResolvesAssets()) {
             cell.ReportMissingAsset(text);
+        }
     } else if constexpr (Described<T>) {
         ParseTuple(text, value, cell, blanks);
     } else {
@@ -186,8 +195,9 @@ void ParseValue(std::string_view text, T& value, CellReader& cell, BlankPieces b
 template <class T>
 void ParseField(std::string_view text, T& value, CellReader& cell) {
     const T initial = value;
-    if (!cell.TryParse(text, [&] { ParseValue(text, value, cell, BlankPieces::Parse); }))
+    if (!cell.TryParse(text, [&] { ParseValue(text, value, cell, BlankPieces::Parse); })) {
         value = initial;
+    }
 }
 
 template <auto Field, class Row, class T>
@@ -229,10 +239,12 @@ void LoadTable(DataLoader& loader, const TableSource& source, Table<Row>& table)
 
 template <class Row>
 void LoadTable(DataLoader& loader, const TableSource& source, TableByID<Row>& table) {
-    static_assert(requires { &Row::ID; }, "ID field is missing from type");
+    static_assert(
+        requires { &Row::ID; }, "ID field is missing from type");
     for (const auto row : RowSchema::Typed<Row>(loader.LoadRows(RowSchema::TypeOf<Row>(), source))) {
-        if (!table.Add(row))
+        if (!table.Add(row)) {
             throw std::runtime_error(fmt::format("Two rows of '{}' have the ID {}", source.name, row->ID));
+        }
     }
 }
 

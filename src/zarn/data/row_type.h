@@ -13,9 +13,9 @@ class CellReader;
 struct ColumnOptions {
     std::string_view fromColumn; // The header, when it is not the field's name.
     std::string_view folder;     // Of the loadable assets that the cells name.
-    bool optional = false;         // A blank cell, an unknown key and an unknown asset are no errors.
-    bool optionalColumn = false;   // A sheet may lack the column.
-    bool key = false;              // References find the row by this cell, as they do by IDText.
+    bool optional = false;       // A blank cell, an unknown key and an unknown asset are no errors.
+    bool optionalColumn = false; // A sheet may lack the column.
+    bool key = false;            // References find the row by this cell, as they do by IDText.
 };
 
 // One column of a row class.

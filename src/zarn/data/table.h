@@ -22,8 +22,9 @@ class TableByID {
 public:
     // False when the ID is taken.
     bool Add(Ptr<const Row> row) {
-        if (!m_positions.emplace(row->ID, m_rows.size()).second)
+        if (!m_positions.emplace(row->ID, m_rows.size()).second) {
             return false;
+        }
         m_rows.push_back(row);
         return true;
     }
@@ -36,8 +37,9 @@ public:
 
     // Throws when there is no such row.
     Ptr<const Row> operator[](int id) const {
-        if (!Contains(id))
+        if (!Contains(id)) {
             ThrowNoRowWithID(id);
+        }
         return Find(id);
     }
 

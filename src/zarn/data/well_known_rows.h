@@ -18,15 +18,17 @@ public:
     template <class Row>
     Ptr<const Row> operator[](const Ptr<const Row>& member) const {
         for (const Entry& entry : m_entries) {
-            if (entry.Member == &member)
+            if (entry.Member == &member) {
                 return static_cast<const Row*>(entry.Row);
+            }
         }
         return nullptr;
     }
 
     void Publish() const {
-        for (const Entry& entry : m_entries)
+        for (const Entry& entry : m_entries) {
             entry.Assign(entry.Member, entry.Row);
+        }
     }
 
 private:

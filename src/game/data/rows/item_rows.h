@@ -47,7 +47,8 @@ struct CurrencyItemRow : ItemRow {
     std::optional<int> ConversionRatioInv; // Units of this currency per unit of the conversion item.
     std::optional<::Color> Color;
 
-    static inline Ptr<const CurrencyItemRow> Gold, Gem, Xp, DailyQuestPoint, ActionPoint, GuildGiftKey, GuildGiftShard, EventPoint;
+    static inline Ptr<const CurrencyItemRow> Gold, Gem, Xp, DailyQuestPoint, ActionPoint, GuildGiftKey, GuildGiftShard,
+        EventPoint;
 };
 
 // An item that is used up for a reward.
@@ -99,7 +100,8 @@ struct InventoryContextRow {
     std::optional<int> MaxConcurrentItemTimers;
     Ptr<const Sprite> Icon;
 
-    static inline Ptr<const InventoryContextRow> Currency, LockBox, LootBox, ItemLevelBlock, ItemProjectile, ItemGear, ItemHero, LoadoutLevelBlock, LoadoutProjectile, LoadoutGear, LoadoutHero, Statistics, Consumables;
+    static inline Ptr<const InventoryContextRow> Currency, LockBox, LootBox, ItemLevelBlock, ItemProjectile, ItemGear,
+        ItemHero, LoadoutLevelBlock, LoadoutProjectile, LoadoutGear, LoadoutHero, Statistics, Consumables;
 };
 
 // A card rarity and its look.
