@@ -1,0 +1,60 @@
+#pragma once
+
+#include "game/data/rows/forward.h"
+#include "game/systems/record_table.h"
+#include "game/systems/system_base.h"
+#include "protocol/events.h"
+
+// A timed event. Its state and times come only from the server.
+struct Event {
+    explicit Event(const Protocol::Event& message);
+    // Keeps the row, even if the type changes.
+    void Update(const Protocol::Event& message);
+
+    // Absent when the row is unknown.
+    std::optional<std::string> NotificationPath() const;
+    bool Seen() const { return HasFlag(Flags, Protocol::EventFlags::Seen); }
+    void SetSeen();
+
+    int64_t EventID = 0;
+    int TypeID = 0;
+    Protocol::EventState State{};
+    DateTime AnnounceTime;
+    DateTime StartTime;
+    DateTime EndTime;
+    DateTime RemoveTime;
+    std::optional<int64_t> ParentID;
+    Protocol::EventFlags Flags{};
+    Ptr<const EventRow> Data; // Empty when the game data lacks the type.
+    bool Removed = false;     // A screen may keep an event that the server has removed.
+};
+
+// The player's events.
+class Events : public SystemBase<Events> {
+public:
+    using EventDelegate = Signal<const Shared<Event>&>;
+
+    static inline EventDelegate OnAdd;
+    static inline EventDelegate OnUpdate;
+    static inline EventDelegate OnRemove;
+
+    // The badge path of a quest, offer or campaign: below its event's if it has one, and else below its row's.
+    // Absent when that event is gone or has no path.
+    static std::optional<std::string> ContentPath(std::optional<int64_t> eventID, const std::string& rowPath,
+                                                  std::string_view kind, int64_t id);
+
+    const RecordTable<Event>& State() const { return m_state; }
+    Shared<Event> Get(int64_t eventID) const { return m_state.Find(eventID); }
+
+private:
+    void AddListeners() override;
+    void Clear() override { m_state.Clear(); }
+
+    void OnEventsHandler(const Protocol::Events& message);
+    void OnEventHandler(const Protocol::Event& message);
+    void OnEventStateChangedHandler(const Protocol::EventStateChanged& message);
+    void OnEventChangedHandler(const Protocol::EventChanged& message);
+    void OnRemoveEventHandler(const Protocol::RemoveEvent& message);
+
+    RecordTable<Event> m_state;
+};
