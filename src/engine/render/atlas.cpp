@@ -1,0 +1,147 @@
+#include "engine/render/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int FramesUntilSteady = 10;
+constexpr size_t SightingSlots = 4096;
+constexpr size_t SightingProbes = 4;
+constexpr float BucketsPerDoubling = 3;
+constexpr float Oversampling = 1.55f;
+constexpr float OversampledUpTo = 320;
+constexpr int ShelfRounding = 8;
+
+// Distinct across atlases too, since a text's cached quads may outlive the atlas they came from.
+uint32_t lastGeneration = 0;
+
+} // namespace
+
+AtlasRegion AtlasRegion::WithMargin() const {
+    constexpr float Margin = Atlas::Texel / 2;
+    return {Page, Width, Height, Left, Top, U0 - Margin, V0 - Margin, U1 + Margin, V1 + Margin};
+}
+
+size_t Atlas::KeyHash::operator()(const AtlasKey& key) const {
+    const uint64_t packed = (uint64_t{key.Source} << 32 | uint64_t{key.Width} << 16 | key.Height) ^
+                            (uint64_t{key.Variant} << 56) ^ (static_cast<uint64_t>(key.Of) << 30);
+    const uint64_t mixed = (packed ^ packed >> 31) * 0x9e3779b97f4a7c15;
+    return mixed ^ mixed >> 32;
+}
+
+int Atlas::Bucket(float pixels) {
+    const float wanted = pixels > 2 ? std::clamp(OversampledUpTo, pixels, pixels * Oversampling) : 2;
+    const float step = std::ceil(std::log2(wanted) * BucketsPerDoubling);
+    return static_cast<int>(std::min<float>(std::ceil(std::exp2(step / BucketsPerDoubling)), LargestRegion));
+}
+
+Atlas::Atlas() : m_sightings(SightingSlots), m_generation(++lastGeneration) {}
+
+void Atlas::BeginFrame() {
+    ++m_frame;
+    if (m_frame == m_clearedInFrame + 1) {
+        // A frame that by itself fills the budget must not empty the pages over and over.
+        m_pageLimit = std::max(PageBudget, 2 * PageCount());
+    }
+    if (PageCount() > m_pageLimit) {
+        Clear();
+    }
+}
+
+void Atlas::Clear() {
+    m_regions.clear();
+    m_shelves.clear();
+    m_pageHeights.clear();
+    m_jobs.clear();
+    m_clearedInFrame = m_frame;
+    m_generation = ++lastGeneration;
+}
+
+const AtlasRegion* Atlas::Find(const AtlasKey& key) const {
+    const auto found = m_regions.find(key);
+    return found == m_regions.end() ? nullptr : &found->second;
+}
+
+AtlasRegion& Atlas::Add(const AtlasKey& key, int width, int height, AtlasEdge edge, std::function<Bitmap()> paint) {
+    Shelf& shelf = FindShelf(width + 2, height + 2);
+    const PixelRect area = {shelf.UsedWidth + 1, shelf.Y + 1, width, height};
+    shelf.UsedWidth += width + 2;
+    m_jobs.push_back({shelf.Page, area, edge, std::move(paint)});
+    return m_regions[key] = {.Page = shelf.Page,
+                             .Width = width,
+                             .Height = height,
+                             .U0 = area.X * Texel,
+                             .V0 = area.Y * Texel,
+                             .U1 = (area.X + width) * Texel,
+                             .V1 = (area.Y + height) * Texel};
+}
+
+Atlas::Shelf& Atlas::FindShelf(int width, int height) {
+    height = (height + ShelfRounding - 1) / ShelfRounding * ShelfRounding;
+    for (Shelf& shelf : m_shelves) {
+        if (shelf.Height >= height && shelf.Height <= height + height / 2 && shelf.UsedWidth + width <= PageSize) {
+            return shelf;
+        }
+    }
+    int page = 0;
+    while (page < PageCount() && m_pageHeights[page] + height > PageSize) {
+        ++page;
+    }
+    if (page == PageCount()) {
+        m_pageHeights.push_back(0);
+    }
+    m_shelves.push_back({page, m_pageHeights[page], height});
+    m_pageHeights[page] += height;
+    return m_shelves.back();
+}
+
+bool Atlas::IsSteady(const AtlasKey& key) {
+    const size_t hash = KeyHash()(key);
+    Sighting* stalest = nullptr;
+    for (size_t probe = 0; probe < SightingProbes; ++probe) {
+        Sighting& sighting = m_sightings[(hash + probe) % SightingSlots];
+        if (sighting.Key == key) {
+            const bool wasSteady = sighting.LastFrame - sighting.FirstFrame >= FramesUntilSteady;
+            if (!wasSteady && sighting.LastFrame < m_frame - 1) {
+                sighting.FirstFrame = m_frame;
+            }
+            sighting.LastFrame = m_frame;
+            return m_frame - sighting.FirstFrame >= FramesUntilSteady;
+        }
+        if (!stalest || sighting.LastFrame < stalest->LastFrame) {
+            stalest = &sighting;
+        }
+    }
+    *stalest = {key, m_frame, m_frame};
+    return false;
+}
+
+std::span<Texture> Atlas::Textures() {
+    while (std::ssize(m_textures) < PageCount()) {
+        m_textures.push_back({Bitmap(PageSize, PageSize), {}});
+    }
+    for (const Job& job : m_jobs) {
+        Paint(job);
+    }
+    m_jobs.clear();
+    return m_textures;
+}
+
+void Atlas::Paint(const Job& job) {
+    const auto [x, y, width, height] = job.Area;
+    const Bitmap bitmap = job.Paint();
+    const bool hard = job.Edge == AtlasEdge::Hard;
+    Texture& texture = m_textures[job.Page];
+    for (int row = -1; row <= height; ++row) {
+        Pixel* target = &texture.Image.At(x, y + row);
+        if (hard || (row >= 0 && row < height)) {
+            std::copy_n(&bitmap.At(0, std::clamp(row, 0, height - 1)), width, target);
+        } else {
+            std::fill_n(target, width, Pixel());
+        }
+        target[-1] = hard ? target[0] : Pixel();
+        target[width] = hard ? target[width - 1] : Pixel();
+    }
+    texture.Changed.push_back({x - 1, y - 1, width + 2, height + 2});
+}

@@ -1,0 +1,74 @@
+#include "engine/render/world/world_pass.h"
+
+#include "engine/render/world/camera.h"
+#include "engine/render/world/world_renderer.h"
+#include "engine/scene/scenes.h"
+
+void WorldPass::Draw(DrawList& list, const Camera& camera) {
+    const WorldView view = camera.View();
+    m_entries.clear();
+    m_lastGroup = 0;
+    for (const Object* root : Scenes::Roots()) {
+        Collect(*root, 0, view);
+    }
+    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+        if (a.Group != b.Group) {
+            return a.Group < b.Group;
+        }
+        if (a.Order != b.Order) {
+            return a.Order < b.Order;
+        }
+        return a.Depth != b.Depth ? a.Depth > b.Depth : a.Sequence < b.Sequence;
+    });
+    DrawGroup(0, list, view);
+}
+
+const WorldPass::KnownType& WorldPass::Classify(Component& component) {
+    const std::type_info* type = &typeid(component);
+    KnownType& known = m_types[reinterpret_cast<uintptr_t>(type) % m_types.size()];
+    if (known.Type != type) {
+        known = {type, dynamic_cast<WorldRenderer*>(&component) != nullptr, *type == typeid(SortingGroup)};
+    }
+    return known;
+}
+
+void WorldPass::Collect(const Object& object, int group, const WorldView& view) {
+    if (!object.IsActiveInHierarchy() || object.FindRect()) {
+        return;
+    }
+    const size_t first = m_entries.size();
+    const int outerGroup = group;
+    for (const auto& component : object.Components()) {
+        const KnownType& type = Classify(*component);
+        if (!type.IsRenderer || !component->IsActiveAndEnabled() || (type.IsGroup && group != outerGroup)) {
+            continue;
+        }
+        auto* renderer = static_cast<WorldRenderer*>(component.get());
+        const float depth = glm::dot(view.Forward, object.Position());
+        group = type.IsGroup ? ++m_lastGroup : group;
+        // A NaN would leave the entries with no order to sort them by.
+        m_entries.push_back({outerGroup, type.IsGroup ? group : -1, renderer->m_sortingOrder,
+                             std::isnan(depth) ? 0 : depth, static_cast<int>(m_entries.size()), renderer});
+    }
+    // A group takes in its own object's renderers too, whichever was added first.
+    for (size_t i = first; i < m_entries.size(); ++i) {
+        m_entries[i].Group = m_entries[i].OwnGroup < 0 ? group : outerGroup;
+    }
+    for (const Object* child : object.Children()) {
+        Collect(*child, group, view);
+    }
+}
+
+void WorldPass::DrawGroup(int group, DrawList& list, const WorldView& view) {
+    for (const Entry& entry : std::ranges::equal_range(m_entries, group, {}, &Entry::Group)) {
+        if (entry.OwnGroup >= 0) {
+            DrawGroup(entry.OwnGroup, list, view);
+            continue;
+        }
+        try {
+            entry.Renderer->Draw(list, view);
+        } catch (...) {
+            entry.Renderer->LogFailure();
+        }
+    }
+}

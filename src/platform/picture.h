@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+// A colour whose red, green and blue are already multiplied by its alpha, so filtering leaves no dark fringe.
+// With an alpha of zero it covers nothing and only adds light.
+struct Pixel {
+    uint8_t R = 0;
+    uint8_t G = 0;
+    uint8_t B = 0;
+    uint8_t A = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+// Whole pixels, counted from the top left.
+struct PixelRect {
+    int X = 0;
+    int Y = 0;
+    int Width = 0;
+    int Height = 0;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+// Rows of pixels, the top one first.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height, Pixel fill = {})
+        : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height, fill) {}
+
+    Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
+    const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
+
+    int Width = 0;
+    int Height = 0;
+    std::vector<Pixel> Pixels;
+};
+
+// A bitmap that triangles sample. The window copies the changed areas to the graphics card and forgets them.
+struct Texture {
+    Bitmap Image;
+    std::vector<PixelRect> Changed;
+};
+
+// A position in pixels from the top left, a tint, and a place in the texture as fractions of its size.
+struct Vertex {
+    float X;
+    float Y;
+    Pixel Tint;
+    float U;
+    float V;
+};
+
+// A run of triangles that share a texture and a clip rectangle. Its indices count from its first vertex.
+struct Batch {
+    int TextureIndex = 0;
+    PixelRect Clip;
+    int FirstVertex = 0;
+    int VertexCount = 0;
+    int FirstIndex = 0;
+    int IndexCount = 0;
+};
+
+// One frame, ready to be rasterised. It only views memory that its maker owns.
+struct Picture {
+    int Width = 0;
+    int Height = 0;
+    Pixel Background;
+    std::span<Texture> Textures;
+    std::span<const Vertex> Vertices;
+    std::span<const int> Indices;
+    std::span<const Batch> Batches;
+};
