@@ -3,6 +3,12 @@
 #include "zarn/core/app_rating.h"
 #include "zarn/core/lifecycle.h"
 #include "zarn/core/social_login.h"
+#include "zarn/debug/debug_connection_listener.h"
+#include "zarn/net/base_account.h"
+#include "zarn/net/connection.h"
+#include "zarn/net/env_selector.h"
+#include "zarn/net/init_game_data.h"
+#include "zarn/net/rest_client.h"
 
 namespace {
 
@@ -10,6 +16,7 @@ template <class T>
 constexpr Zarn::BootstrapConfig::Entry Add = Zarn::BootstrapConfig::Add<T>;
 
 const Template<> AppRatingTemplate("AppRating", [](Object& root) { root.Add<Zarn::AppRating>(); });
+const Template<> TrafficLogTemplate("Traffic Log", [](Object& root) { root.Add<Zarn::DebugConnectionListener>(); });
 
 } // namespace
 
@@ -18,12 +25,14 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
     // In the order of creation, which is also the order in which they hear events and messages.
     config.Entries = {
         // The framework.
-        Add<Zarn::Lifecycle>, Add<Zarn::SocialLogin>,
+        Add<Zarn::Lifecycle>,   Add<Zarn::SocialLogin>, Add<Zarn::EnvSelector>,  Add<Zarn::RestClient>,
+        Add<Zarn::BaseAccount>, Add<Zarn::Connection>,  Add<Zarn::InitGameData>,
 
         // The game.
     };
     config.Templates = {
         AppRatingTemplate,
+        TrafficLogTemplate,
     };
     return config;
 }

@@ -121,6 +121,14 @@ void GoogleDataFormatProvider::RemoveOldFiles() {
     }
 }
 
+bool GoogleDataFormatProvider::DiscardDownloads() {
+    for (auto& [name, entry] : m_entries) {
+        entry.Persistent.reset();
+    }
+    // The folder itself is among what is counted.
+    return std::filesystem::remove_all(m_downloadFolder) > 1;
+}
+
 std::filesystem::path GoogleDataFormatProvider::DownloadPath(const std::string& name) const {
     return m_downloadFolder / (name + ".csv");
 }

@@ -42,6 +42,8 @@ public:
 
     // Deletes downloads that are no newer than the shipped copy, and those of sheets never asked for.
     void RemoveOldFiles();
+    // Deletes every download, so that the shipped copies are chosen. False if there were none.
+    bool DiscardDownloads();
 
 private:
     struct Entry {

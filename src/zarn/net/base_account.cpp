@@ -77,6 +77,10 @@ bool BaseAccount::HasAccount() {
     return AccountStore::HasAccount();
 }
 
+void BaseAccount::DeclareInitRules(InitRules& rules) const {
+    rules.After<EnvSelector, InitGameData>();
+}
+
 Task<> BaseAccount::InitAsync(CancellationToken token) {
     Connection::Instance->SetAccessToken(AccountStore::AccessToken());
     if (!HasAccount() && OnCreateAccount) {

@@ -28,6 +28,7 @@ public:
 private:
     static void DeleteLocalAccountAndReboot();
 
+    void DeclareInitRules(InitRules& rules) const override;
     Task<> InitAsync(CancellationToken token) override;
     void OnEnable() override;
     void OnDisable() override;

@@ -1,0 +1,16 @@
+#include "zarn/debug/debug_button.h"
+
+namespace Zarn {
+
+void DebugButton::Prepare(std::string text, Action onClick) {
+    (void)text;
+    m_onClick = std::move(onClick);
+}
+
+void DebugButton::OnClick() const {
+    if (const Action onClick = m_onClick) {
+        onClick();
+    }
+}
+
+} // namespace Zarn

@@ -1,0 +1,103 @@
+#include "support/client_test.h"
+
+#include "content/content.h"
+#include "engine/scene/frame_loop.h"
+#include "zarn/core/configs.h"
+#include "zarn/core/init_scheduler.h"
+#include "zarn/net/account_store.h"
+
+using Zarn::Connection;
+
+ClientTest::ClientTest() : m_serverOptions{.dataFolder = m_serverFolder.Path()} {
+    Connection::OnSend.Subscribe(&m_listener, [this](const Zarn::Message& message) { m_sent.Add(message); });
+    Connection::OnReceive.Subscribe(&m_listener,
+                                    [this](const Zarn::Message& message, auto) { m_received.Add(message); });
+    StartServer();
+    Zarn::BackendConfig::Instance().Url = m_server->Url();
+}
+
+ClientTest::~ClientTest() {
+    Zarn::BackendConfig::Install(Zarn::BackendConfig::Load());
+}
+
+void ClientTest::Boot() {
+    if (!Zarn::AccountStore::HasAccount()) {
+        GiveAccount();
+    }
+    StartClient();
+    Await(&IsStarted);
+    Sync();
+}
+
+void ClientTest::Reboot() {
+    FrameLoop::Shutdown();
+    Boot();
+}
+
+void ClientTest::StartClient() {
+    InstallContent();
+    StartGame();
+}
+
+void ClientTest::GiveAccount() {
+    const EcdsaKey key = EcdsaKey::Generate();
+    int userID = 0;
+    std::string token;
+    m_server->WithWorld([&](Server::World& world) {
+        userID = world.CreatePlayer(key.PublicKey()).UserID;
+        token = world.Players.IssueToken(userID);
+    });
+    Zarn::AccountStore::Save(userID, key, token);
+}
+
+void ClientTest::StartServer() {
+    StopServer();
+    m_server = std::make_unique<Server::StandInServer>(m_serverOptions);
+    m_serverOptions.port = m_server->Port();
+    m_server->OnRequestSeen.Subscribe([this](const Server::Request& request) { m_requests.Add(request); });
+    m_server->OnMessageSeen.Subscribe([this](const Zarn::Message& message) { m_arrived.Add(message); });
+}
+
+void ClientTest::WithPlayer(const std::function<void(Server::Player&)>& work) {
+    const int userID = Zarn::AccountStore::UserID();
+    m_server->WithWorld([&](Server::World& world) { work(*world.Players.Find(userID)); });
+}
+
+void ClientTest::Push(const Zarn::Message& message) {
+    const auto count = [&] {
+        return std::ranges::count(m_received.Items(), &message.Schema(), [](const auto& m) { return &m.Schema(); });
+    };
+    const auto before = count();
+    m_server->Push(message);
+    Await([&] { return count() > before; });
+}
+
+// The marker is a reply to no request, which both sides ignore. It cannot overtake what was sent before it.
+void ClientTest::Sync() {
+    const Zarn::Protocol::RPC marker{.SequenceID = -1};
+    const size_t before = Arrived<Zarn::Protocol::RPC>().size();
+    Connection::Send(marker);
+    Await([&] { return Arrived<Zarn::Protocol::RPC>().size() > before; });
+
+    Tracked waiting;
+    bool returned = false;
+    Connection::Listen<Zarn::Protocol::RPC>(&waiting, [&] { returned = true; });
+    m_server->Push(marker);
+    Await([&] { return returned; });
+}
+
+void ClientTest::Await(const std::function<bool()>& condition, std::source_location where) {
+    if (!StepUntil(condition)) {
+        throw std::runtime_error(fmt::format("{}:{}: the wait timed out", where.file_name(), where.line()));
+    }
+}
+
+bool ClientTest::IsStarted() {
+    return Zarn::InitScheduler::Instance && Zarn::InitScheduler::Instance->IsInitialized();
+}
+
+std::vector<Server::Request> ClientTest::Requests(std::string_view path) const {
+    std::vector<Server::Request> requests = m_requests.Items();
+    std::erase_if(requests, [path](const Server::Request& request) { return request.Path != path; });
+    return requests;
+}

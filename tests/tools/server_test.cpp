@@ -1,0 +1,81 @@
+#include "platform/net/http_transfer.h"
+#include "platform/net/web_socket_client.h"
+#include "support/client_test.h"
+#include "zarn/net/account_store.h"
+#include "zarn/protocol/account.h"
+#include "zarn/protocol/instance.h"
+#include "zarn/protocol/settings.h"
+
+namespace Zarn {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class StandInServerTest : public ClientTest {
+protected:
+    int Post(const std::string& path, std::string body) {
+        HttpTransfer transfer({.method = HttpMethod::Post, .url = m_server->Url() + path, .body = std::move(body)});
+        Await([&] { return transfer.Poll(); });
+        return transfer.Response().Status;
+    }
+
+    int Login(const EcdsaKey& signer, DateTime signedTime, DateTime claimedTime) {
+        return Post("/account/login", ProtoBuf::Encode(Protocol::LoginAccount{
+                                          .UserID = AccountStore::UserID(),
+                                          .PublicKey = AccountStore::PrivateKey()->PublicKey(),
+                                          .Timestamp = claimedTime.Ticks,
+                                          .Signature = signer.Sign(std::to_string(signedTime.Ticks)),
+                                          .Environment = "local",
+                                      }));
+    }
+};
+
+TEST_F(StandInServerTest, AdmitsOnlyAFreshSignatureByTheAccountsKey) {
+    GiveAccount();
+    const EcdsaKey key = *AccountStore::PrivateKey();
+    const DateTime now = Clock::UtcNow();
+    const DateTime yesterday = now - TimeSpan::FromDays(1);
+    EXPECT_EQ(Login(key, now, now), 200);
+    EXPECT_EQ(Login(EcdsaKey::Generate(), now, now), 401);
+    EXPECT_EQ(Login(key, yesterday, now), 401);
+    EXPECT_EQ(Login(key, yesterday, yesterday), 401);
+    EXPECT_EQ(Post("/account/login", "\x0A\xFF"), 400);
+    EXPECT_EQ(Post("/account/create", ""), 400);
+}
+
+TEST_F(StandInServerTest, APlayerSurvivesARestartBesideADamagedFile) {
+    Boot();
+    Connection::Send(Protocol::SetSetting{.ID = 900, .Value = 1});
+    Connection::Send(Protocol::SetSetting{.ID = 900, .Value = 5});
+    Sync();
+    Files::Write(m_serverFolder.Path() / "players/7.player", "\x0A\xFF");
+    StartServer();
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("7.player")));
+
+    Reboot();
+    Connection::Send<Protocol::JoinInstance>();
+    Sync();
+    EXPECT_THAT(Received<Protocol::Settings>().back().Values, testing::Contains(std::pair<int32_t, int64_t>(900, 5)));
+    m_server->WithWorld([](Server::World& world) { EXPECT_EQ(world.CreatePlayer("").UserID, 8); });
+}
+
+TEST_F(StandInServerTest, ASecondConnectionReplacesTheFirstAndABrokenFrameEndsIt) {
+    Boot();
+    Recording<std::string> frames;
+    WebSocketClient second({.url = fmt::format("ws://127.0.0.1:{}/ws", m_server->Port()),
+                            .headers = {{"Authorization", "Bearer " + AccountStore::AccessToken()}},
+                            .timeout = std::chrono::seconds(15),
+                            .onMessage = [&](std::string_view frame) { frames.Add(std::string(frame)); }});
+    Await([&] { return !Received<Protocol::ConnectionClosed>().empty() && !frames.Items().empty(); });
+    EXPECT_EQ(Received<Protocol::ConnectionClosed>()[0].Reason,
+              Protocol::ConnectionClosed::ReasonCode::AnotherConnection);
+
+    second.Send("\xFC\x02\x08");
+    Await([&] { return second.GetState() == WebSocketClient::State::Ended; });
+    EXPECT_EQ(frames.Items().back(), "\xFF\x01\x08\x08");
+    EXPECT_EQ(m_log.TakeErrors().size(), 1u);
+}
+
+} // namespace
+} // namespace Zarn

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "server/handlers.h"
+
+namespace Server {
+
+void RegisterEnvironments(Handlers& handlers);
+void RegisterAccount(Handlers& handlers);
+void RegisterConnection(Handlers& handlers);
+void RegisterGameData(Handlers& handlers);
+void RegisterInstance(Handlers& handlers);
+void RegisterSettings(Handlers& handlers);
+
+// In the order in which they send their state to a player who joins.
+inline constexpr std::array Modules{
+    &RegisterEnvironments, &RegisterAccount,  &RegisterConnection,
+    &RegisterGameData,     &RegisterInstance, &RegisterSettings,
+};
+
+} // namespace Server

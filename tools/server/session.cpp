@@ -1,0 +1,16 @@
+#include "server/session.h"
+
+#include "server/network.h"
+
+namespace Server {
+
+void Session::Send(const Zarn::Message& message) {
+    m_socket.Send(m_world.Serializer.Serialize(message));
+}
+
+void Session::Close(Zarn::Protocol::ConnectionClosed::ReasonCode reason) {
+    Send(Zarn::Protocol::ConnectionClosed{.Reason = reason});
+    m_socket.Close();
+}
+
+} // namespace Server

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "server/world.h"
+#include "zarn/protocol/connection.h"
+
+namespace Server {
+
+class Socket;
+
+// One player's open connection.
+class Session {
+public:
+    Session(World& world, Socket& socket, Shared<Player> player)
+        : m_world(world), m_socket(socket), m_player(std::move(player)) {}
+
+    World& GetWorld() const { return m_world; }
+    Player& GetPlayer() const { return *m_player; }
+
+    void Send(const Zarn::Message& message);
+    // Tells the client why, and closes the socket.
+    void Close(Zarn::Protocol::ConnectionClosed::ReasonCode reason);
+
+private:
+    World& m_world;
+    Socket& m_socket;
+    Shared<Player> m_player;
+};
+
+} // namespace Server
