@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/bootstrap_content.h"
+#include "content/loadable_assets.h"
 #include "engine/scene/scenes.h"
 #include "game/data/game_data.h"
 #include "protocol/game_messages.h"
@@ -10,6 +11,7 @@
 void InstallContent() {
     Scenes::Register("Start", [](Object&) {});
     Zarn::BootstrapConfig::Install(MakeBootstrapConfig());
+    InstallLoadableAssets();
     GameData::Register();
     Zarn::Connection::SetGameMessages(Protocol::GameMessages());
 }

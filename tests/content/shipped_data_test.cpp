@@ -1,7 +1,9 @@
 #include "content/content.h"
+#include "engine/render/sprite.h"
 #include "game/data/rows/level_rows.h"
 #include "support/engine_test.h"
 #include "support/sheets.h"
+#include "zarn/data/loadable_assets.h"
 
 using ShippedDataTest = EngineTest;
 
@@ -22,4 +24,11 @@ TEST_F(ShippedDataTest, EverySheetLoadsWithItsAssetsAndNothingIsLogged) {
         shipped.insert(file.path().filename());
     }
     EXPECT_EQ(shipped, loaded);
+}
+
+TEST_F(ShippedDataTest, FilesAreFoundByFolder) {
+    InstallContent();
+    EXPECT_EQ(Zarn::LoadableAssets::Get<Sprite>("UI/circle"), Sprite::Load("ui/circle"));
+    EXPECT_TRUE(Zarn::LoadableAssets::Get<Sprite>("Flags/fi"));
+    EXPECT_FALSE(Zarn::LoadableAssets::Get<Sprite>("Flags/nowhere"));
 }

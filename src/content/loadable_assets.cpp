@@ -1,0 +1,31 @@
+#include "content/loadable_assets.h"
+
+#include "engine/render/sprite.h"
+#include "zarn/data/loadable_assets.h"
+
+namespace {
+
+using Zarn::LoadableAssetsConfig;
+
+// From the folder that a column names to its folder in assets/art.
+void AddSprites(LoadableAssetsConfig& assets) {
+    assets.AddFolder("Bundles", "bundles", Sprite::Find);
+    assets.AddFolder("Events", "events", Sprite::Find);
+    assets.AddFolder("Flags", "flags", Sprite::Find);
+    assets.AddFolder("Guild Icons", "guild", Sprite::Find);
+    assets.AddFolder("Icons", "icons", Sprite::Find);
+    assets.AddFolder("Icons/Chat", "icons/chat", Sprite::Find);
+    assets.AddFolder("Quests", "quests", Sprite::Find);
+    assets.AddFolder("Stats", "stats", Sprite::Find);
+    assets.AddFolder("Themes/Illustrations", "themes", Sprite::Find);
+    assets.AddFolder("UI", "ui", Sprite::Find);
+}
+
+} // namespace
+
+// A template is listed under its whole path: assets.Add("UI/Card", CardTemplate).
+void InstallLoadableAssets() {
+    LoadableAssetsConfig& assets = LoadableAssetsConfig::Instance();
+    assets = {};
+    AddSprites(assets);
+}

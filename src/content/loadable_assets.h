@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers every asset that a sheet or a widget names by path.
+void InstallLoadableAssets();
