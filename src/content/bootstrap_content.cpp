@@ -9,6 +9,11 @@
 #include "zarn/net/env_selector.h"
 #include "zarn/net/init_game_data.h"
 #include "zarn/net/rest_client.h"
+#include "zarn/net/services/gaming_services.h"
+#include "zarn/net/services/init_push_services.h"
+#include "zarn/net/services/notifications.h"
+#include "zarn/net/services/settings.h"
+#include "zarn/net/services/store_purchases.h"
 
 namespace {
 
@@ -23,13 +28,26 @@ const Template<> TrafficLogTemplate("Traffic Log", [](Object& root) { root.Add<Z
 Zarn::BootstrapConfig MakeBootstrapConfig() {
     Zarn::BootstrapConfig config;
     // In the order of creation, which is also the order in which they hear events and messages.
+    // clang-format off
     config.Entries = {
         // The framework.
-        Add<Zarn::Lifecycle>,   Add<Zarn::SocialLogin>, Add<Zarn::EnvSelector>,  Add<Zarn::RestClient>,
-        Add<Zarn::BaseAccount>, Add<Zarn::Connection>,  Add<Zarn::InitGameData>,
+        Add<Zarn::Lifecycle>,
+        Add<Zarn::SocialLogin>,
+        Add<Zarn::EnvSelector>,
+        Add<Zarn::RestClient>,
+        Add<Zarn::BaseAccount>,
+        Add<Zarn::Connection>,
+        Add<Zarn::Settings>,
+        Add<Zarn::Notifications>,
+        Add<Zarn::StorePurchases>,
+        Add<Zarn::AnalyticsReporter>,
+        Add<Zarn::InitGameData>,
+        Add<Zarn::InitPushServices>,
+        Add<Zarn::InitGamingServices>,
 
         // The game.
     };
+    // clang-format on
     config.Templates = {
         AppRatingTemplate,
         TrafficLogTemplate,
