@@ -1,5 +1,20 @@
 #include "content/bootstrap_content.h"
 
+#include "game/systems/account.h"
+#include "game/systems/badges/notification_badges.h"
+#include "game/systems/battles/battle_log.h"
+#include "game/systems/battles/campaigns.h"
+#include "game/systems/battles/multiplayer_battles.h"
+#include "game/systems/instance_system.h"
+#include "game/systems/items/inventory.h"
+#include "game/systems/items/item_generators.h"
+#include "game/systems/items/upgrade_system.h"
+#include "game/systems/live_ops/events.h"
+#include "game/systems/live_ops/minigames.h"
+#include "game/systems/live_ops/offers.h"
+#include "game/systems/live_ops/quests.h"
+#include "game/systems/seen_level_blocks.h"
+#include "game/systems/tutorials.h"
 #include "zarn/core/app_rating.h"
 #include "zarn/core/lifecycle.h"
 #include "zarn/core/social_login.h"
@@ -46,6 +61,21 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
         Add<Zarn::InitGamingServices>,
 
         // The game.
+        Add<NotificationBadges>,
+        Add<InstanceSystem>,
+        Add<Account>,
+        Add<Inventory>,
+        Add<Campaigns>,
+        Add<ItemGenerators>,
+        Add<UpgradeSystem>,
+        Add<Events>,
+        Add<Quests>,
+        Add<Offers>,
+        Add<Minigames>,
+        Add<MultiplayerBattles>,
+        Add<BattleLog>,
+        Add<Tutorials>,
+        Add<SeenLevelBlocks>,
     };
     // clang-format on
     config.Templates = {

@@ -16,6 +16,17 @@ using Table = std::vector<Ptr<const Row>>;
 
 [[noreturn]] void ThrowNoRowWithID(int id);
 
+// The first row with the ID. Throws when there is none.
+template <class Row>
+Ptr<const Row> RowWithID(const Table<Row>& rows, int id) {
+    for (const Ptr<const Row> row : rows) {
+        if (row->ID == id) {
+            return row;
+        }
+    }
+    ThrowNoRowWithID(id);
+}
+
 // A table whose rows are also found by their ID. Iterating gives the rows, in sheet order.
 template <class Row>
 class TableByID {
