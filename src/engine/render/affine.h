@@ -10,6 +10,8 @@ struct Affine {
     Vec2 Apply(Vec2 point) const {
         return {Origin.x + X.x * point.x + Y.x * point.y, Origin.y + X.y * point.x + Y.y * point.y};
     }
+    // For directions, which the origin does not move.
+    Vec2 Turn(Vec2 vector) const { return X * vector.x + Y * vector.y; }
     // How long the unit axes become.
     Vec2 Scale() const { return {std::sqrt(X.x * X.x + X.y * X.y), std::sqrt(Y.x * Y.x + Y.y * Y.y)}; }
     // Whether horizontal and vertical lines stay so, flipped or not.

@@ -54,6 +54,9 @@ void Atlas::Clear() {
     m_shelves.clear();
     m_pageHeights.clear();
     m_jobs.clear();
+    for (Texture& texture : m_textures) {
+        texture.Changed.clear();
+    }
     m_clearedInFrame = m_frame;
     m_generation = ++lastGeneration;
 }

@@ -37,6 +37,43 @@ std::string_view FindAttribute(std::string_view element, std::string_view name) 
     return {};
 }
 
+// Percentages are left out.
+std::vector<float> ParseNumbers(std::string_view value) {
+    const char* end = value.data() + value.size();
+    std::vector<float> numbers;
+    for (const char* at = value.data(); at != end;) {
+        float number = 0;
+        const auto [next, error] = std::from_chars(at, end, number);
+        const bool isNumber = error == std::errc() && std::isfinite(number);
+        if (isNumber && (next == end || *next != '%')) {
+            numbers.push_back(number);
+        }
+        at = isNumber ? next : at + 1;
+    }
+    return numbers;
+}
+
+// The loader takes a gradient's plain fractions for pixels, but understands percentages. Later attributes win.
+void RestateGradientsInPercent(std::string& text) {
+    constexpr std::string_view Name = "Gradient";
+    for (size_t at = text.find(Name); at != NotFound; at = text.find(Name, at + Name.size())) {
+        const size_t end = text.find('>', at);
+        const std::string_view before = std::string_view(text).substr(0, at);
+        if (end == NotFound || !(before.ends_with("<linear") || before.ends_with("<radial"))) {
+            continue;
+        }
+        const std::string element = text.substr(at, end - at);
+        if (FindAttribute(element, "gradientUnits") == "userSpaceOnUse") {
+            continue;
+        }
+        for (const char* attribute : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
+            if (const std::vector<float> fraction = ParseNumbers(FindAttribute(element, attribute)); !fraction.empty()) {
+                text.insert(end - element.ends_with('/'), fmt::format(R"( {}="{}%")", attribute, fraction[0] * 100));
+            }
+        }
+    }
+}
+
 uint8_t Premultiply(uint8_t channel, uint8_t alpha) {
     return static_cast<uint8_t>((channel * alpha + 127) / 255);
 }
@@ -66,20 +103,7 @@ Svg::Svg(std::string text) : m_text(std::move(text)), m_rootStart(FindRoot(m_tex
 }
 
 std::vector<float> Svg::Numbers(std::string_view attribute) const {
-    const std::string_view value =
-        FindAttribute(std::string_view(m_text).substr(m_rootStart, m_rootEnd - m_rootStart), attribute);
-    const char* end = value.data() + value.size();
-    std::vector<float> numbers;
-    for (const char* at = value.data(); at != end;) {
-        float number = 0;
-        const auto [next, error] = std::from_chars(at, end, number);
-        const bool isNumber = error == std::errc() && std::isfinite(number);
-        if (isNumber && (next == end || *next != '%')) {
-            numbers.push_back(number);
-        }
-        at = isNumber ? next : at + 1;
-    }
-    return numbers;
+    return ParseNumbers(FindAttribute(std::string_view(m_text).substr(m_rootStart, m_rootEnd - m_rootStart), attribute));
 }
 
 Bitmap Svg::Rasterize(int width, int height) const {
@@ -87,6 +111,7 @@ Bitmap Svg::Rasterize(int width, int height) const {
     std::string sized = m_text;
     sized.insert(m_rootEnd, fmt::format(R"( width="{}" height="{}" viewBox="{}" preserveAspectRatio="none")", width,
                                         height, fmt::join(m_viewBox, " ")));
+    RestateGradientsInPercent(sized);
     SDL_RWops* stream = SDL_RWFromConstMem(sized.data(), static_cast<int>(sized.size()));
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(IMG_LoadSVG_RW(stream), SDL_FreeSurface);
     SDL_RWclose(stream);

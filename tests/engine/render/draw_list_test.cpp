@@ -1,0 +1,185 @@
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+#include "platform/rasterizer.h"
+#include "support/engine_test.h"
+
+namespace {
+
+constexpr Pixel Black = {0, 0, 0, 255};
+constexpr Pixel White = {255, 255, 255, 255};
+constexpr Pixel Red = {255, 0, 0, 255};
+constexpr Pixel Blue = {0, 0, 255, 255};
+
+const Sprite& Make(std::string_view attributes, std::string_view body) {
+    return *Sprite::FromSvg("test", fmt::format("<svg {}>{}</svg>", attributes, body));
+}
+
+const Sprite& WhiteSquare() {
+    return Make(R"(width="10" height="10")", R"(<rect width="10" height="10" fill="#fff"/>)");
+}
+
+Affine Turned(float degrees, Vec2 origin) {
+    Affine placement = Affine::From(glm::mat4_cast(Math::RotationZ(degrees)));
+    placement.Origin = origin;
+    return placement;
+}
+
+class DrawListTest : public EngineTest {
+protected:
+    static constexpr int Side = 64;
+
+    void Begin(Color background = Color::Black(), DrawList::Sizes sizes = DrawList::Sizes::AlwaysExact) {
+        m_list.Begin(Side, Side, background, sizes);
+    }
+    void Rasterize() { m_shot = Rasterizer::Draw(m_list.Finish()); }
+    Pixel At(int x, int y) const { return m_shot.At(x, Side - 1 - y); }
+    int Count(Pixel pixel) const { return static_cast<int>(std::ranges::count(m_shot.Pixels, pixel)); }
+
+    DrawList m_list;
+    Bitmap m_shot;
+};
+
+TEST_F(DrawListTest, SpritesTakeTheirPlacementFromTheRootElement) {
+    const Ptr<const Sprite> sprite = Sprite::FromSvg("test", R"(<?xml version="1.0"?><!-- <svg width="1"> -->
+        <svg stroke-width="3" width="100%" viewBox="0,0,80,40" data-border='1 2 3 4' data-pivot="0.5 0" data-units="40"/>)");
+    EXPECT_EQ(sprite->Size(), Vec2(80, 40));
+    EXPECT_EQ(sprite->WorldSize(), Vec2(2, 1));
+    EXPECT_EQ(sprite->Pivot(), Vec2(0.5f, 0));
+    EXPECT_EQ(sprite->Border(), (SpriteBorder{1, 2, 3, 4}));
+
+    for (const char* damaged : {"", "<svg", "<svg/>", R"(<svg width="0" height="5"/>)",
+                                R"(<svg width="8" height="8" data-border="5"/>)"}) {
+        EXPECT_THROW(Sprite::FromSvg("test", damaged), std::invalid_argument) << damaged;
+    }
+}
+
+TEST_F(DrawListTest, SpritesAreFoundByNameWithinTheirFolders) {
+    EXPECT_TRUE(Sprite::Load("ui/circle"));
+    EXPECT_EQ(Sprite::Load("ui/circle"), Sprite::Find("ui/circle"));
+    EXPECT_TRUE(Sprite::Load("flags/de"));
+    EXPECT_FALSE(Sprite::Find("flags/../country-squared/de"));
+    EXPECT_FALSE(Sprite::Load("ui/absent"));
+    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("ui/absent")));
+}
+
+TEST_F(DrawListTest, GradientsTakePlainFractions) {
+    Begin();
+    m_list.AddSprite(Make(R"(viewBox="0 0 100 100")", R"x(<linearGradient id="g" x2="0" y2="1">
+        <stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient>
+        <rect width="100" height="100" fill="url(#g)"/>)x"),
+                     {{0, 0}, {64, 64}}, {});
+    Rasterize();
+    EXPECT_NEAR(At(5, 48).R, 192, 6);
+    EXPECT_NEAR(At(60, 16).R, 64, 6);
+}
+
+TEST_F(DrawListTest, TranslucentNeighboursCoverEveryPixelOnce) {
+    Begin();
+    m_list.SetPixelSnapping(false);
+    for (int i = 0; i < 49; ++i) {
+        const Vec2 cell(i % 7, i / 7);
+        m_list.AddSprite(WhiteSquare(), {cell * 9.5f, (cell + 1.0f) * 9.5f}, {}, {.color = Color::White().WithAlpha(0.5f)});
+    }
+    Rasterize();
+    EXPECT_EQ(Count({128, 128, 128, 255}), Side * Side);
+    EXPECT_EQ(m_list.BatchCount(), 1);
+}
+
+TEST_F(DrawListTest, TurnedShapesHaveSmoothEdgesAndKeepTheirArea) {
+    const Rect rect = Rect::Around({0, 0}, {30, 30});
+    for (const bool sprite : {false, true}) {
+        Begin();
+        sprite ? m_list.AddSprite(WhiteSquare(), rect, Turned(20, {32, 32})) : m_list.AddRect(rect, Turned(20, {32, 32}), {});
+        Rasterize();
+        float area = 0;
+        for (const Pixel pixel : m_shot.Pixels) {
+            area += pixel.R / 255.0f;
+        }
+        EXPECT_NEAR(area, 900, 5);
+        EXPECT_GT(Side * Side - Count(Black) - Count(White), 50);
+    }
+}
+
+TEST_F(DrawListTest, FilteringLeavesNoDarkFringe) {
+    Begin(Color::White());
+    m_list.AddSprite(Make(R"(width="10" height="10")", R"(<circle cx="5" cy="5" r="4" fill="#fff"/>)"),
+                     Rect::Around({0, 0}, {41.3f, 41.3f}), Turned(33, {32.4f, 31.7f}));
+    Rasterize();
+    EXPECT_EQ(Count(White), Side * Side);
+}
+
+TEST_F(DrawListTest, SlicedBordersStaySharpAndKeepTheirWidth) {
+    const Sprite& frame = Make(R"(width="40" height="40" data-border="8 4 8 12")",
+                               R"(<rect width="40" height="40" fill="#f00"/><rect x="8" y="4" width="24" height="24" fill="#00f"/>)");
+    Begin();
+    m_list.AddSlicedSprite(frame, {{0, 0}, {120, 100}}, {{0.5f, 0}, {0, 0.5f}, {1.3f, 2.2f}});
+    Rasterize();
+    EXPECT_EQ(Count(Blue), 52 * 42);
+    EXPECT_EQ(Count(Red), 60 * 50 - 52 * 42);
+    EXPECT_EQ(At(30, 7), Red);
+    EXPECT_EQ(At(30, 8), Blue);
+}
+
+TEST_F(DrawListTest, ClipsNestAndAdditiveColoursAdd) {
+    const Rect all = {{0, 0}, {Side, Side}};
+    Begin(Color::Hex(0x0000ff));
+    m_list.PushClip({{10, 10}, {30, 30}});
+    m_list.PushClip({{20, 0}, {60, 15}});
+    m_list.AddRect(all, {}, {.color = Color::Hex(0xffff00), .blend = BlendMode::Additive});
+    m_list.PushClip({{0, 40}, {64, 64}});
+    m_list.AddRect(all, {}, {});
+    m_list.PopClip();
+    m_list.PopClip();
+    m_list.PopClip();
+    m_list.AddRect({{0, 60}, {4, 64}}, {}, {.color = Color::Black()});
+    Rasterize();
+    EXPECT_EQ(Count(White), 10 * 5);
+    EXPECT_EQ(At(20, 10), White);
+    EXPECT_EQ(Count(Black), 16);
+}
+
+TEST_F(DrawListTest, PlacementsThatAreNotNumbersDrawNothing) {
+    Begin();
+    for (const float bad : {0.0f, std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        m_list.AddSprite(WhiteSquare(), {{0, 0}, {9, 9}}, {{bad, 0}, {0, 1}, {5, 5}});
+        m_list.AddQuad(m_list.CoarseRegion(&WhiteSquare(), Vec2(bad)), {{bad, 0}, {0, 9}, {5, 5}}, White);
+    }
+    Rasterize();
+    EXPECT_EQ(Count(Black), Side * Side);
+}
+
+TEST_F(DrawListTest, AGrowingSpriteIsRasterisedAtFewSizesAndThenExactly) {
+    const auto show = [this](float size) {
+        Begin(Color::Black(), DrawList::Sizes::WhenSteady);
+        m_list.AddSprite(WhiteSquare(), {{0, 0}, {size, size}}, {});
+    };
+    for (int size = 50; size < 200; ++size) {
+        show(size);
+    }
+    const size_t coarse = m_list.GetAtlas().RegionCount();
+    EXPECT_LE(coarse, 8u);
+    for (int frame = 0; frame < 30; ++frame) {
+        show(199);
+    }
+    EXPECT_EQ(m_list.GetAtlas().RegionCount(), coarse + 1);
+}
+
+TEST_F(DrawListTest, TheAtlasStaysWithinItsBudgetWithoutThrashing) {
+    const auto add = [this](float size) { m_list.AddSprite(WhiteSquare(), {{0, 0}, {size, size}}, {}); };
+    for (int frame = 0; frame < 40; ++frame) {
+        Begin();
+        add(1500 + frame);
+        EXPECT_LE(m_list.GetAtlas().PageCount(), Atlas::PageBudget + 1);
+    }
+
+    const uint32_t generation = m_list.GetAtlas().Generation();
+    for (int frame = 0; frame < 10; ++frame) {
+        Begin();
+        for (int i = 0; i < Atlas::PageBudget + 2; ++i) {
+            add(1600 + i);
+        }
+    }
+    EXPECT_LE(m_list.GetAtlas().Generation(), generation + 2);
+}
+
+} // namespace
