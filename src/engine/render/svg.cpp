@@ -67,7 +67,8 @@ void RestateGradientsInPercent(std::string& text) {
             continue;
         }
         for (const char* attribute : {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"}) {
-            if (const std::vector<float> fraction = ParseNumbers(FindAttribute(element, attribute)); !fraction.empty()) {
+            if (const std::vector<float> fraction = ParseNumbers(FindAttribute(element, attribute));
+                !fraction.empty()) {
                 text.insert(end - element.ends_with('/'), fmt::format(R"( {}="{}%")", attribute, fraction[0] * 100));
             }
         }
@@ -103,7 +104,8 @@ Svg::Svg(std::string text) : m_text(std::move(text)), m_rootStart(FindRoot(m_tex
 }
 
 std::vector<float> Svg::Numbers(std::string_view attribute) const {
-    return ParseNumbers(FindAttribute(std::string_view(m_text).substr(m_rootStart, m_rootEnd - m_rootStart), attribute));
+    return ParseNumbers(
+        FindAttribute(std::string_view(m_text).substr(m_rootStart, m_rootEnd - m_rootStart), attribute));
 }
 
 Bitmap Svg::Rasterize(int width, int height) const {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-// An SVG document. Shapes, paths, groups, transforms, strokes, opacity and gradients are drawn; text, <use>, clip paths,
-// masks and filters are not.
+// An SVG document. Shapes, paths, groups, transforms, strokes, opacity and gradients are drawn; text, <use>, clip
+// paths, masks and filters are not.
 class Svg {
 public:
     // Throws std::invalid_argument unless the text has a root element with a size.

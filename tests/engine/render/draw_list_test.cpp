@@ -47,8 +47,8 @@ TEST_F(DrawListTest, SpritesTakeTheirPlacementFromTheRootElement) {
     EXPECT_EQ(sprite->Pivot(), Vec2(0.5f, 0));
     EXPECT_EQ(sprite->Border(), (SpriteBorder{1, 2, 3, 4}));
 
-    for (const char* damaged : {"", "<svg", "<svg/>", R"(<svg width="0" height="5"/>)",
-                                R"(<svg width="8" height="8" data-border="5"/>)"}) {
+    for (const char* damaged :
+         {"", "<svg", "<svg/>", R"(<svg width="0" height="5"/>)", R"(<svg width="8" height="8" data-border="5"/>)"}) {
         EXPECT_THROW(Sprite::FromSvg("test", damaged), std::invalid_argument) << damaged;
     }
 }
@@ -78,7 +78,8 @@ TEST_F(DrawListTest, TranslucentNeighboursCoverEveryPixelOnce) {
     m_list.SetPixelSnapping(false);
     for (int i = 0; i < 49; ++i) {
         const Vec2 cell(i % 7, i / 7);
-        m_list.AddSprite(WhiteSquare(), {cell * 9.5f, (cell + 1.0f) * 9.5f}, {}, {.color = Color::White().WithAlpha(0.5f)});
+        m_list.AddSprite(WhiteSquare(), {cell * 9.5f, (cell + 1.0f) * 9.5f}, {},
+                         {.color = Color::White().WithAlpha(0.5f)});
     }
     Rasterize();
     EXPECT_EQ(Count({128, 128, 128, 255}), Side * Side);
@@ -89,7 +90,8 @@ TEST_F(DrawListTest, TurnedShapesHaveSmoothEdgesAndKeepTheirArea) {
     const Rect rect = Rect::Around({0, 0}, {30, 30});
     for (const bool sprite : {false, true}) {
         Begin();
-        sprite ? m_list.AddSprite(WhiteSquare(), rect, Turned(20, {32, 32})) : m_list.AddRect(rect, Turned(20, {32, 32}), {});
+        sprite ? m_list.AddSprite(WhiteSquare(), rect, Turned(20, {32, 32}))
+               : m_list.AddRect(rect, Turned(20, {32, 32}), {});
         Rasterize();
         float area = 0;
         for (const Pixel pixel : m_shot.Pixels) {
@@ -109,8 +111,9 @@ TEST_F(DrawListTest, FilteringLeavesNoDarkFringe) {
 }
 
 TEST_F(DrawListTest, SlicedBordersStaySharpAndKeepTheirWidth) {
-    const Sprite& frame = Make(R"(width="40" height="40" data-border="8 4 8 12")",
-                               R"(<rect width="40" height="40" fill="#f00"/><rect x="8" y="4" width="24" height="24" fill="#00f"/>)");
+    const Sprite& frame =
+        Make(R"(width="40" height="40" data-border="8 4 8 12")",
+             R"(<rect width="40" height="40" fill="#f00"/><rect x="8" y="4" width="24" height="24" fill="#00f"/>)");
     Begin();
     m_list.AddSlicedSprite(frame, {{0, 0}, {120, 100}}, {{0.5f, 0}, {0, 0.5f}, {1.3f, 2.2f}});
     Rasterize();

@@ -36,8 +36,8 @@ TEST(TextLayoutTest, ReadsOnlyItsOwnTags) {
 TEST(TextLayoutTest, WrapsBetweenWordsAndInsideOnlyThoseTooLong) {
     const float width = WidthOf("one two");
     const std::pair<const char*, int> cases[] = {
-        {"one two", 1},   {"one two   ", 1}, {"one two one", 2},  {"one two one two", 2},
-        {"a\n\nb", 3},    {"a\n", 2},        {"onetwoonetwo", 2}, {"", 1},
+        {"one two", 1}, {"one two   ", 1}, {"one two one", 2},  {"one two one two", 2},
+        {"a\n\nb", 3},  {"a\n", 2},        {"onetwoonetwo", 2}, {"", 1},
     };
     for (const auto& [text, lines] : cases) {
         const TextLayout layout = Lay(text, {}, {width, 200});

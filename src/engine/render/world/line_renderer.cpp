@@ -22,8 +22,9 @@ std::vector<Knot> knots;
 std::vector<MeshVertex> corners;
 
 void AddKnot(Vec2 position, float along) {
-    if (knots.empty() || std::abs(position.x - knots.back().Position.x) + std::abs(position.y - knots.back().Position.y) >
-                             ShortestSegment) {
+    if (knots.empty() ||
+        std::abs(position.x - knots.back().Position.x) + std::abs(position.y - knots.back().Position.y) >
+            ShortestSegment) {
         knots.push_back({position, along});
     }
 }
@@ -52,7 +53,8 @@ void DrawKnots(DrawList& list, const LineStyle& style, float pixelsPerUnit) {
     if (knots.size() < 2 || !(widest > 0)) {
         return;
     }
-    const AtlasRegion region = list.CoarseRegion(style.sprite.Get(), {style.sprite ? SpriteLengthInWidths * widest : 1, widest});
+    const AtlasRegion region =
+        list.CoarseRegion(style.sprite.Get(), {style.sprite ? SpriteLengthInWidths * widest : 1, widest});
     corners.resize(2 * knots.size());
     Vec2 before = NormalAfter(0);
     for (size_t i = 0; i < knots.size(); ++i) {
