@@ -27,10 +27,11 @@ public:
     }
 
     // Answers a request for a T at `folder`/name with find(`source`/name), so that files need not be listed.
+    // An empty `source` asks for the bare name.
     template <class T>
     void AddFolder(const std::string& folder, const std::string& source, Ptr<const T> (*find)(std::string_view)) {
-        m_folders.push_back(
-            {&sm_kind<T>, folder + '/', source + '/', [find](std::string_view name) { return find(name).Get(); }});
+        m_folders.push_back({&sm_kind<T>, folder + '/', source.empty() ? source : source + '/',
+                             [find](std::string_view name) { return find(name).Get(); }});
     }
 
     // Listed assets come before folders. Empty for an unknown path; throws when the listed asset is not a T.

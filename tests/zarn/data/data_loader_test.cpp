@@ -197,9 +197,12 @@ TEST_F(DataLoaderTest, ADuplicateAssetPathKeepsTheFirstAndTheRest) {
 
 TEST_F(DataLoaderTest, AssetFoldersAreNeverLeft) {
     static const Picture picture;
-    LoadableAssetsConfig::Instance().AddFolder<Picture>("Guild Icons", "guild", [](std::string_view name) {
+    const auto find = [](std::string_view name) {
         return Ptr<const Picture>(name.starts_with("guild/") ? &picture : nullptr);
-    });
+    };
+    LoadableAssetsConfig::Instance().AddFolder<Picture>("Guild Icons", "guild", find);
+    LoadableAssetsConfig::Instance().AddFolder<Picture>("All", "", find);
+    EXPECT_TRUE(LoadableAssets::Get<Picture>("All/guild/star"));
     EXPECT_TRUE(LoadableAssets::Get<Picture>("Guild Icons/big/star"));
     EXPECT_FALSE(LoadableAssets::Get<Object>("Guild Icons/big/star"));
     for (const char* path : {"Guild Icons/../star", "Guild Icons//star", "Guild Iconsstar", "guild icons/star"}) {
