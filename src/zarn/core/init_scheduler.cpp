@@ -4,8 +4,6 @@
 #include "engine/scene/scenes.h"
 #include "zarn/core/topological_sort.h"
 
-#include <deque>
-
 namespace Zarn {
 namespace {
 
@@ -51,22 +49,16 @@ Task<> InitScheduler::Run(std::vector<InitializableBehaviour*> components) {
     m_isInitialized = false;
     const CancellationToken token = m_cts.Token();
 
-    std::deque<Entry> storage;
-    Entries entries;
+    Plan plan;
     try {
-        for (InitializableBehaviour* component : components) {
-            if (component->IsEnabled()) {
-                entries.push_back(&storage.emplace_back(*component));
-            }
-        }
-        entries = OrderByDependencies(entries);
+        plan = OrderByDependencies(components);
     } catch (...) {
         Log::Exception(std::current_exception());
         throw;
     }
 
     std::vector<Task<>> steps;
-    for (Entry* entry : entries) {
+    for (const auto& entry : plan) {
         std::vector<Task<>> dependencyTasks;
         std::ranges::transform(entry->Dependencies, std::back_inserter(dependencyTasks), &Entry::Step);
         entry->Step = Init(*entry->Initializable, std::move(dependencyTasks), token);
@@ -83,6 +75,15 @@ void InitScheduler::RunUnattended() {
 
 void InitScheduler::Cancel() {
     m_cts.Cancel();
+}
+
+void InitScheduler::PrintOrder(const std::vector<InitializableBehaviour*>& components) {
+    std::string text = "Initialization order:";
+    for (const auto& entry : OrderByDependencies(components)) {
+        const int depth = entry->DependencyDepth;
+        text += fmt::format("\n{}{}. {}", std::string(depth, '\t'), depth + 1, entry->ToString());
+    }
+    Log::Info("{}", text);
 }
 
 void InitScheduler::OnStart() {
@@ -114,7 +115,14 @@ void InitScheduler::GatherDependencies(const Entries& entries) {
     }
 }
 
-InitScheduler::Entries InitScheduler::OrderByDependencies(Entries entries) {
+InitScheduler::Plan InitScheduler::OrderByDependencies(const std::vector<InitializableBehaviour*>& components) {
+    Plan plan;
+    Entries entries;
+    for (InitializableBehaviour* component : components) {
+        if (component->IsEnabled()) {
+            entries.push_back(plan.emplace_back(std::make_unique<Entry>(*component)).get());
+        }
+    }
     GatherDependencies(entries);
     for (Entry* entry : TopologicalSort::Sort(entries, &Entry::Dependencies)) {
         for (Entry* dependency : std::set(entry->Dependencies.begin(), entry->Dependencies.end())) {
@@ -124,8 +132,8 @@ InitScheduler::Entries InitScheduler::OrderByDependencies(Entries entries) {
     }
     // An entry is deeper than all it depends on, so this order is topological too.
     std::ranges::stable_sort(
-        entries, {}, [](const Entry* entry) { return std::pair(entry->DependencyDepth, entry->DependentCount); });
-    return entries;
+        plan, {}, [](const auto& entry) { return std::pair(entry->DependencyDepth, entry->DependentCount); });
+    return plan;
 }
 
 Task<> InitScheduler::Init(InitializableBehaviour& component, std::vector<Task<>> dependencyTasks,

@@ -20,15 +20,20 @@ public:
     void RunUnattended();
     void Cancel();
 
+    // Logs the order in which a run would start these components, and what each would wait for.
+    static void PrintOrder(const std::vector<InitializableBehaviour*>& components);
+
 private:
     struct Entry;
     using Entries = std::vector<Entry*>;
+    // Entries in starting order. They point at each other, so each keeps its address.
+    using Plan = std::vector<std::unique_ptr<Entry>>;
 
     void OnStart() override;
     void OnDestroy() override;
 
     static void GatherDependencies(const Entries& entries);
-    static Entries OrderByDependencies(Entries entries);
+    static Plan OrderByDependencies(const std::vector<InitializableBehaviour*>& components);
     static Task<> Init(InitializableBehaviour& component, std::vector<Task<>> dependencyTasks, CancellationToken token);
 
     CancellationSource m_cts;

@@ -88,6 +88,9 @@ TEST_F(StartUp, EachStepWaitsOnlyForItsOwnDependencies) {
     AddJob("Off").SetEnabled(false);
     AddJob("AfterType").m_initConfig.After<SpecialJob>();
 
+    InitScheduler::PrintOrder({&a, &c});
+    EXPECT_THAT(m_log.Lines(), ElementsAre("Initialization order:\n1. C\n\t2. A [Deps: C]"));
+
     const Task<> run = Run();
     EXPECT_THAT(m_started, ElementsAre("Free", "C")) << "the step with the fewest dependents starts first";
     EXPECT_FALSE(a.Initialized() || IsInitialized());
