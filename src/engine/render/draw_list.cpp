@@ -55,6 +55,11 @@ Vec2 Round(Vec2 point) {
     return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
 }
 
+// `height` is 0 at the bottom of the shape and 1 at its top.
+Pixel TintAt(const Paint& paint, float height) {
+    return ToTint(Math::Lerp(paint.bottomColor.value_or(paint.color), paint.color, height), paint.blend);
+}
+
 // The two triangles between the vertices (a, a + 1) and (b, b + 1).
 void JoinPairs(int* indices, int a, int b) {
     indices[0] = a;
@@ -181,7 +186,7 @@ const AtlasRegion& DrawList::Rasterized(const Sprite* sprite, const AtlasKey& ke
 }
 
 void DrawList::AddRect(const Rect& rect, const Affine& placement, const Paint& paint) {
-    if (paint.color.A <= 0 || !IsVisible(rect, placement)) {
+    if (paint.IsClear() || !IsVisible(rect, placement)) {
         return;
     }
     if (!placement.IsUpright()) {
@@ -196,7 +201,7 @@ void DrawList::AddRect(const Rect& rect, const Affine& placement, const Paint& p
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& placement, const Paint& paint) {
-    if (paint.color.A <= 0 || !IsVisible(rect, placement)) {
+    if (paint.IsClear() || !IsVisible(rect, placement)) {
         return;
     }
     const auto [region, snapped] = Choose(&sprite, rect.Size() * placement.Scale(), placement, paint.silhouette);
@@ -215,7 +220,7 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& p
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, const Affine& placement, const Paint& paint,
                                float unit) {
-    if (paint.color.A <= 0 || unit <= 0 || !IsVisible(rect, placement)) {
+    if (paint.IsClear() || unit <= 0 || !IsVisible(rect, placement)) {
         return;
     }
     const SpriteBorder& border = sprite.Border();
@@ -251,7 +256,7 @@ void DrawList::AddTiledSprite(const Sprite& sprite, const Rect& rect, const Affi
                               float unit) {
     const Vec2 tile = sprite.Size() * unit;
     const Vec2 count = rect.Size() / tile;
-    if (paint.color.A <= 0 || !IsVisible(rect, placement) || !(unit > 0 && count.x * count.y <= MostTiles)) {
+    if (paint.IsClear() || !IsVisible(rect, placement) || !(unit > 0 && count.x * count.y <= MostTiles)) {
         return;
     }
     const int variant = paint.silhouette ? SilhouetteVariant : 0;
@@ -277,17 +282,16 @@ void DrawList::AddTiledSprite(const Sprite& sprite, const Rect& rect, const Affi
 void DrawList::AddSpriteFan(const Sprite* sprite, const Rect& rect, std::span<const Vec2> fan, const Affine& placement,
                             const Paint& paint) {
     const int count = static_cast<int>(fan.size());
-    if (count < 3 || paint.color.A <= 0 || !IsVisible(rect, placement)) {
+    if (count < 3 || paint.IsClear() || !IsVisible(rect, placement)) {
         return;
     }
     const Vec2 pixels = sprite ? rect.Size() * placement.Scale() : Vec2(1);
     const AtlasRegion& region = Rasterized(sprite, CoarseKey(sprite, pixels, paint.silhouette ? SilhouetteVariant : 0));
-    const Pixel tint = ToTint(paint.color, paint.blend);
     auto [vertex, index, first] = Allocate(region.Page, count, 3 * (count - 2));
     for (const Vec2& point : fan) {
         const Vec2 position = placement.Apply(rect.Min + rect.Size() * point);
-        *vertex++ = {position.x, m_height - position.y, tint, std::lerp(region.U0, region.U1, point.x),
-                     std::lerp(region.V1, region.V0, point.y)};
+        *vertex++ = {position.x, m_height - position.y, TintAt(paint, point.y),
+                     std::lerp(region.U0, region.U1, point.x), std::lerp(region.V1, region.V0, point.y)};
     }
     for (int i = first + 2; i < first + count; ++i) {
         *index++ = first;
@@ -332,10 +336,13 @@ void DrawList::AddGrid(int page, Cuts columns, Cuts rows, const Affine& placemen
         columns.Feather();
         rows.Feather();
     }
-    const Pixel tint = ToTint(paint.color, paint.blend);
+    Pixel tint = ToTint(paint.color, paint.blend);
     auto [vertex, index, first] =
         Allocate(page, columns.Count * rows.Count, 6 * (columns.Count - 1) * (rows.Count - 1));
     for (int row = 0; row < rows.Count; ++row) {
+        if (paint.bottomColor) {
+            tint = TintAt(paint, Math::InverseLerp(rows.At[0], rows.At[rows.Count - 1], rows.At[row]));
+        }
         for (int column = 0; column < columns.Count; ++column) {
             const Vec2 position = placement.Apply({columns.At[column], rows.At[row]});
             *vertex++ = {position.x, m_height - position.y, tint, columns.Texture[column], rows.Texture[row]};

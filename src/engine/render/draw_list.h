@@ -5,6 +5,7 @@
 #include "engine/render/affine.h"
 #include "engine/render/atlas.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct Paint {
     BlendMode blend = BlendMode::Normal;
     // Fills the sprite's shape with the colour, instead of tinting its picture.
     bool silhouette = false;
+    // Makes a gradient from here up to `color`. Not for tiles.
+    std::optional<Color> bottomColor = std::nullopt;
+
+    bool IsClear() const { return color.A <= 0 && bottomColor.value_or(color).A <= 0; }
 };
 
 // The tint of a vertex. Additive colours need no blend state of their own, so they never split a batch.

@@ -33,6 +33,7 @@ void Step(float seconds) {
     Scheduler::RunDestruction();
     Scenes::LoadRequested();
 
+    Canvas::FitAll();
     Layout::RebuildAll();
     ResumeCoroutines(true);
     // What the end-of-frame waits changed is about to be drawn.
