@@ -94,7 +94,8 @@ TEST_F(WorldTest, ASortingGroupSortsAsOne) {
 
 TEST_F(WorldTest, SpritesFlipAroundTheirPivotAndLightUpEvenWhereDark) {
     auto& sprite = m_world.Add<SpriteRenderer>(Sprite::FromSvg(
-        "test", R"(<svg width="400" height="200" data-pivot="0 0.5"><rect width="200" height="200" fill="#00f"/></svg>)"));
+        "test",
+        R"(<svg width="400" height="200" data-pivot="0 0.5"><rect width="200" height="200" fill="#00f"/></svg>)"));
     EXPECT_EQ(Seen({1, 0}), 0x0000ff);
     sprite.m_flipX = true;
     sprite.m_highlight = {0.5f, 0.5f, 0.5f};

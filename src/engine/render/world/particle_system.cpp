@@ -148,12 +148,14 @@ void ParticleSystem::DrawParticles(DrawList& list, const Affine& localToScreen, 
     const Affine& space = m_settings.worldSpace ? worldToScreen : localToScreen;
     const Sprite& sprite = m_settings.sprite ? *m_settings.sprite : Disc();
     const float aspect = sprite.Size().y / sprite.Size().x;
-    const AtlasRegion region = list.CoarseRegion(&sprite, Vec2(1, aspect) * m_settings.size.max * localToScreen.Scale());
+    const AtlasRegion region =
+        list.CoarseRegion(&sprite, Vec2(1, aspect) * m_settings.size.max * localToScreen.Scale());
     for (const Particle& particle : m_particles) {
         const float life = particle.Age / particle.Lifetime;
         const float size = particle.Size * m_settings.sizeOverLife.Evaluate(life);
         const Color fade = m_settings.colorOverLife.Evaluate(life);
-        const Vec2 axis = Direction(particle.Angle + (m_settings.faceVelocity ? Math::AngleOf(particle.Velocity) : 0)) * size;
+        const Vec2 axis =
+            Direction(particle.Angle + (m_settings.faceVelocity ? Math::AngleOf(particle.Velocity) : 0)) * size;
         const Vec2 right = space.Turn(axis), up = space.Turn(Vec2(-axis.y, axis.x) * aspect);
         list.AddQuad(region, {right, up, space.Apply(particle.Position) - (right + up) / 2.0f},
                      ToTint(particle.Tint * fade * tint, m_settings.blend));
