@@ -1,9 +1,11 @@
 #include "zarn/debug/debug_button.h"
 
+#include "engine/ui/text.h"
+
 namespace Zarn {
 
 void DebugButton::Prepare(std::string text, Action onClick) {
-    (void)text;
+    m_text->SetText(std::move(text));
     m_onClick = std::move(onClick);
 }
 
