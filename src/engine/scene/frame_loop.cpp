@@ -1,7 +1,10 @@
 #include "engine/scene/frame_loop.h"
 
+#include "engine/animation/animation.h"
+#include "engine/animation/tween.h"
 #include "engine/async/main_thread.h"
 #include "engine/async/time.h"
+#include "engine/audio/audio_source.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/template.h"
@@ -28,6 +31,8 @@ void Step(float seconds) {
     }
     Scheduler::RunFrame();
     ResumeCoroutines(false);
+    Tween::AdvanceAll();
+    ClipPlayer::AdvanceAll();
 
     Scheduler::RunLateFrame();
     Scheduler::RunDestruction();
@@ -38,6 +43,7 @@ void Step(float seconds) {
     ResumeCoroutines(true);
     // What the end-of-frame waits changed is about to be drawn.
     Layout::RebuildAll();
+    AudioSource::UpdateAll();
     Scheduler::ReleaseMemory();
 }
 
@@ -50,6 +56,9 @@ void Shutdown() {
     Scenes::Reset();
     TaskDetail::Waiter::CancelAll();
     Routine::DropAll();
+    Tween::DropAll();
+    ClipPlayer::DropAll();
+    AudioSource::CloseDevice();
     MainThread::DropPosted();
     TemplateAsset::DestroyPrototypes();
     Layout::Reset();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+
+#include <unordered_map>
+
+// The sound card, as channels that each play one clip. Without a card it warns once and is silent.
+class AudioDevice {
+public:
+    // Never 0 for a channel that sounds.
+    using Channel = unsigned;
+
+    AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+    // Every channel must have been released.
+    ~AudioDevice();
+
+    Channel Play(const AudioClip& clip, float gain, float pitch, bool loop);
+    void SetGain(Channel channel, float gain);
+    bool IsSounding(Channel channel) const;
+    void Release(Channel channel);
+
+private:
+    struct Context;
+
+    unsigned BufferOf(const AudioClip& clip);
+
+    std::unique_ptr<Context> m_context;
+    std::unordered_map<const AudioClip*, unsigned> m_buffers;
+};
