@@ -110,7 +110,6 @@ private:
     Task<> m_transition;
     // Ends when the view is deactivated during or after its latest transition.
     Life m_shown;
-    std::string m_lastTrigger;
     bool m_isClone = false;
     bool m_inputEnabled = true;
 };
