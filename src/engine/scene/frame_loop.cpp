@@ -5,6 +5,7 @@
 #include "engine/async/main_thread.h"
 #include "engine/async/time.h"
 #include "engine/audio/audio_source.h"
+#include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/template.h"
@@ -25,6 +26,7 @@ void Step(float seconds) {
     Time::BeginFrame(seconds);
     Scenes::LoadRequested();
     MainThread::RunPosted();
+    Input::BeginFrame();
 
     while (Time::TakeFixedStep()) {
         Scheduler::RunFixedStep();
@@ -62,6 +64,7 @@ void Shutdown() {
     MainThread::DropPosted();
     TemplateAsset::DestroyPrototypes();
     Layout::Reset();
+    Input::Reset();
     Scheduler::Reset();
     Time::Reset();
 }
