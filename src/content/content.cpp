@@ -2,6 +2,7 @@
 
 #include "content/bootstrap_content.h"
 #include "content/loadable_assets.h"
+#include "content/scenes/scenes.h"
 #include "engine/scene/scenes.h"
 #include "game/data/game_data.h"
 #include "protocol/game_messages.h"
@@ -9,7 +10,8 @@
 #include "zarn/net/connection.h"
 
 void InstallContent() {
-    Scenes::Register("Start", [](Object&) {});
+    Scenes::Register("Start", BuildStartScene);
+    Scenes::Register("Home", BuildHomeScene);
     Zarn::BootstrapConfig::Install(MakeBootstrapConfig());
     InstallLoadableAssets();
     GameData::Register();

@@ -1,0 +1,30 @@
+#include "content/scenes/scenes.h"
+
+#include "content/kit/kit.h"
+#include "content/scenes/layers.h"
+#include "zarn/ui/view_manager.h"
+
+namespace {
+
+void AddViews([[maybe_unused]] Object& views) {
+    // Common dialogs.
+
+    // The home screen.
+
+    // Items and purchases.
+
+    // Before, during and after a battle.
+
+    // The player.
+}
+
+} // namespace
+
+void BuildHomeScene(Object& roots) {
+    Object& canvas = Kit::RootCanvas(roots, "Canvas", CanvasOrder::Main);
+    Object& content = Kit::Group(canvas, "Content");
+    AddViews(Kit::Layer(content, "Views").Views());
+    Kit::SafeArea(canvas, "Tooltips");
+
+    BuildOverlayLayer(roots);
+}

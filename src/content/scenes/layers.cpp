@@ -1,0 +1,9 @@
+#include "content/scenes/layers.h"
+
+#include "content/kit/kit.h"
+#include "zarn/ui/view_manager.h"
+
+void BuildOverlayLayer(Object& roots) {
+    Object& canvas = Kit::RootCanvas(roots, "Overlay Canvas", CanvasOrder::Overlay);
+    [[maybe_unused]] Object& views = Kit::Layer(canvas, "Overlay").Views();
+}

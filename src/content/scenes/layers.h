@@ -1,0 +1,14 @@
+#pragma once
+
+class Object;
+
+// The sorting orders of the root canvases, from back to front.
+namespace CanvasOrder {
+inline constexpr int Main = 0;
+inline constexpr int Tutorial = 50;
+inline constexpr int Overlay = 100;
+inline constexpr int Developer = 200;
+} // namespace CanvasOrder
+
+// The "Overlay" layer that both scenes have: dialogs that stand above every screen.
+void BuildOverlayLayer(Object& roots);
