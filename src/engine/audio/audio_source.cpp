@@ -3,6 +3,7 @@
 #include "base/math.h"
 #include "engine/async/time.h"
 #include "engine/audio/audio_device.h"
+#include "engine/scene/object.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ void AudioSource::OnEnable() {
 }
 
 void AudioSource::StartVoice(Ptr<const AudioClip> clip, float volume, bool oneShot) {
-    if (!clip || !IsActiveAndEnabled()) {
+    // The flags decide, so that a hook which runs before this source's own OnEnable can play it.
+    if (!clip || !IsAlive() || !IsEnabled() || !Owner().IsActiveInHierarchy()) {
         return;
     }
     if (!device) {
