@@ -1,6 +1,7 @@
 #include "content/loadable_assets.h"
 
 #include "engine/render/sprite.h"
+#include "game/ui/common/audio/sfx_params.h"
 #include "zarn/data/loadable_assets.h"
 
 namespace {
@@ -21,6 +22,13 @@ void AddSprites(LoadableAssetsConfig& assets) {
     assets.AddFolder("UI", "ui", Sprite::Find);
 }
 
+// Likewise to its folder in assets/sounds.
+void AddSounds(LoadableAssetsConfig& assets) {
+    assets.AddFolder("Audio", "", AudioClip::Find);
+    assets.AddFolder("Audio", "", SFXParams::Find);
+    assets.AddFolder("Audio/Deaths", "battle", SFXParams::Find);
+}
+
 } // namespace
 
 // A template is listed under its whole path: assets.Add("UI/Card", CardTemplate).
@@ -28,4 +36,5 @@ void InstallLoadableAssets() {
     LoadableAssetsConfig& assets = LoadableAssetsConfig::Instance();
     assets = {};
     AddSprites(assets);
+    AddSounds(assets);
 }

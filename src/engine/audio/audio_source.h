@@ -6,7 +6,7 @@
 #include "engine/scene/component.h"
 
 // Plays its own clip and any number of one-shots, with no place in the world and regardless of the time scale. It is
-// silent while disabled, and disabling stops all its sounds. An empty clip is ignored.
+// silent while switched off or inactive, and becoming so stops all its sounds. An empty clip is ignored.
 class AudioSource : public Component {
 public:
     Ptr<const AudioClip> m_clip;
@@ -18,6 +18,7 @@ public:
     static inline Signal<const AudioClip&, float> OnSound;
 
     explicit AudioSource(Ptr<const AudioClip> clip = {}) : m_clip(clip) {}
+    ~AudioSource() override { Stop(); }
 
     // From 0 to 1. It also scales the sounds that are under way.
     float Volume() const { return m_volume; }

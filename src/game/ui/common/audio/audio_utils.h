@@ -1,0 +1,14 @@
+#pragma once
+
+#include "base/ptr.h"
+
+class AudioSource;
+class SFXParams;
+
+// Both return at once and go by game time.
+namespace AudioUtils {
+
+void Fade(AudioSource& source, float from, float to, float duration);
+void DelaySFX(float delay, Ptr<const SFXParams> sound);
+
+} // namespace AudioUtils
