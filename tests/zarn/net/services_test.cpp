@@ -1,8 +1,10 @@
 #include "engine/render/text/font.h"
 #include "engine/scene/frame_loop.h"
+#include "engine/ui/canvas_group.h"
 #include "platform/services/phone.h"
 #include "zarn/data/data_loader.h"
 #include "zarn/data/framework_rows.h"
+#include "zarn/data/text_localizer.h"
 #include "zarn/net/account_store.h"
 #include "zarn/net/cache_with_expiration.h"
 #include "zarn/net/net_test.h"
@@ -14,6 +16,9 @@
 #include "zarn/protocol/purchases.h"
 #include "zarn/protocol/remote_notifications.h"
 #include "zarn/protocol/settings.h"
+#include "zarn/ui/settings/settings_multi_toggle.h"
+#include "zarn/ui/settings/settings_slider.h"
+#include "zarn/ui/settings/settings_toggle.h"
 
 namespace Zarn {
 namespace {
@@ -22,6 +27,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using Change = std::pair<int, int64_t>;
+using Permission = NotificationService::Permission;
 using Status = Protocol::PurchaseProductResponse::PurchaseStatus;
 using State = StorePurchases::State;
 using Reason = StorePurchases::FailureReason;
@@ -45,7 +51,7 @@ class TestRows : public InitializableBehaviour {
     }
 };
 
-// The tests deliver the server's answers by hand and step no frame meanwhile, so the stand-in's own never interfere.
+// Purchases are answered by hand with no frame in between, so the stand-in's own answers never interfere.
 class Services : public NetTest {
 protected:
     Services() {
@@ -73,6 +79,19 @@ protected:
     void Answer(Status status) {
         const auto transaction = Sent<Protocol::PurchaseProduct>().back().TransactionID;
         Connection::Deliver(Message(Protocol::PurchaseProductResponse{transaction, status}));
+    }
+
+    // A control that is ready for its fields; Show activates and binds it.
+    template <class T>
+    static T& MakeControl() {
+        Object& object = Object::Create("Control", false);
+        T& control = object.Add<T>();
+        control.m_canvasGroup = object.Add<CanvasGroup>();
+        return control;
+    }
+    static void Show(SettingsControl& control, const SettingsRow& row, SettingsControl* parent = nullptr) {
+        control.Owner().SetActive(true);
+        control.Prepare(&row, parent);
     }
 
     Phone& m_phone = Phone::Services();
@@ -106,6 +125,85 @@ TEST_F(Services, ASavedSettingGoesToTheServerAndTheFileAndTheServersSetReplacesA
     Connection::Deliver(Message(Protocol::Settings{{{2, 9}}}));
     EXPECT_THAT(TakeChanges(), ElementsAre(Change(2, 9), Change(1, 1), Change(3, 60)));
     EXPECT_EQ(Files::Read(Settings::LocalPath()), R"({"2":9,"1":1,"3":60})");
+}
+
+TEST_F(Services, ASliderPreviewsItsDragAndSavesWhenThatEnds) {
+    Boot();
+    TakeChanges();
+    auto& control = MakeControl<SettingsSlider>();
+    Slider& slider = control.Owner().Add<Slider>();
+    control.m_slider = slider;
+    Show(control, Volume);
+    EXPECT_EQ(slider.Value(), 3);
+
+    PointerEvent pointer;
+    slider.Control::OnPointerDown(pointer);
+    slider.SetValue(5.9f);
+    slider.SetValue(3.2f);
+    slider.OnPointerUp(pointer);
+    EXPECT_THAT(TakeChanges(), ElementsAre(Change(2, 5), Change(2, 3))) << "listeners return to the stored value";
+
+    slider.Control::OnPointerDown(pointer);
+    slider.SetValue(7.5f);
+    EXPECT_EQ(Settings::Instance->Get("VOLUME"), 3);
+    control.Owner().SetActive(false);
+    EXPECT_THAT(Sent<Protocol::SetSetting>(), ElementsAre(testing::FieldsAre(2, 7)));
+}
+
+TEST_F(Services, ChoicesStoreTheirValuesAndAreGreyedOutByTheirParent) {
+    Boot();
+    Settings::Instance->Set("ALERTS", false);
+    auto& parent = MakeControl<SettingsToggle>();
+    parent.m_toggle = parent.Owner().Add<Toggle>();
+    Show(parent, Alerts);
+
+    auto& choices = MakeControl<SettingsMultiToggle>();
+    choices.m_container = choices.Owner();
+    choices.m_toggleGroup = choices.Owner().Add<ToggleGroup>();
+    choices.m_buttonTemplate = Template<SettingsMultiToggleButton>("Choice", [](Object& root) {
+        root.Add<Text>();
+        auto& button = root.Add<SettingsMultiToggleButton>();
+        button.m_toggle = root.Add<Toggle>();
+        button.m_text = root.Add<TextLocalizer>();
+    });
+    Show(choices, Speed, &parent);
+    choices.Prepare(&Speed, &parent);
+    EXPECT_EQ(choices.m_canvasGroup->Alpha(), 0.4f);
+    parent.m_toggle->SetIsOn(true);
+    EXPECT_TRUE(choices.m_canvasGroup->IsInteractable());
+
+    Step();
+    const std::vector<Toggle*> toggles = choices.Owner().FindAllInChildren<Toggle>();
+    ASSERT_EQ(toggles.size(), 2u);
+    EXPECT_TRUE(!toggles[0]->IsOn() && toggles[1]->IsOn());
+    toggles[0]->SetIsOn(true);
+    EXPECT_EQ(Settings::Instance->Get("SPEED"), 30);
+    Settings::Instance->Set("SPEED", 60);
+    EXPECT_TRUE(!toggles[0]->IsOn() && toggles[1]->IsOn());
+}
+
+TEST_F(Services, OnlyARefusalThatThePlayerAskedForIsReported) {
+    int denials = 0;
+    Notifications::OnDeny.Subscribe(&m_listener, [&] { ++denials; });
+    m_phone.Notifications.Answer = Permission::Refused;
+    Boot();
+    auto& control = MakeControl<SettingsNotificationsToggle>();
+    control.m_toggle = control.Owner().Add<Toggle>();
+    Show(control, Alerts);
+    EXPECT_FALSE(control.m_toggle->IsOn()) << "stored as on, but not allowed";
+
+    control.m_toggle->SetIsOn(true);
+    EXPECT_FALSE(control.m_toggle->IsOn());
+    EXPECT_EQ(denials, 1);
+    EXPECT_THAT(Sent<Protocol::RemoteNotificationToken>(), IsEmpty());
+
+    m_phone.Notifications.Status = Permission::Pending;
+    control.m_toggle->SetIsOn(true);
+    Step(2);
+    m_phone.Notifications.Status = Permission::Granted;
+    Step();
+    EXPECT_EQ(control.Value(), 1);
+    EXPECT_THAT(Sent<Protocol::RemoteNotificationToken>(), ElementsAre(testing::FieldsAre(m_phone.Push.Token)));
 }
 
 TEST_F(Services, StartUpReachesThePhonesServicesAndOutlastsAMissingPushToken) {
