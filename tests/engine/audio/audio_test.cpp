@@ -1,0 +1,106 @@
+#include "engine/audio/audio_source.h"
+
+#include "engine/async/time.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using AudioTest = EngineTest;
+
+double Decibels(std::span<const int16_t> samples) {
+    double energy = 0;
+    for (const double sample : samples) {
+        energy += sample * sample;
+    }
+    return 10 * std::log10(energy / samples.size()) - 20 * std::log10(INT16_MAX);
+}
+
+TEST_F(AudioTest, NoShippedSoundClipsOrClicksWhereItWrapsOrEnds) {
+    const auto folder = Resources::PathOf("sounds");
+    int count = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+        if (file.is_directory()) {
+            continue;
+        }
+        const std::string name = file.path().lexically_relative(folder).replace_extension();
+        const std::span samples = AudioClip::Load(name)->Samples();
+        const auto [low, high] = std::minmax_element(samples.data(), samples.data() + samples.size());
+        EXPECT_THAT(std::max<int>(-*low, *high), testing::AllOf(testing::Gt(2000), testing::Lt(30'000))) << name;
+
+        // The step across the end is no steeper than those beside it.
+        std::vector<int> around(samples.end() - 100, samples.end());
+        around.insert(around.end(), samples.begin(), samples.begin() + 100);
+        int steepest = 0;
+        for (int i = 2; i < 200; i += 2) {
+            steepest = std::max(steepest, i == 100 ? 0 : std::abs(around[i] - around[i - 2]));
+        }
+        EXPECT_LE(std::abs(around[100] - around[98]), steepest) << name;
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+    EXPECT_NEAR(Decibels(AudioClip::Load("music/menu")->Samples()), Decibels(AudioClip::Load("music/boss")->Samples()),
+                1);
+}
+
+TEST_F(AudioTest, AnUnknownSoundIsReportedAndPlaysAsNothing) {
+    EXPECT_FALSE(AudioClip::Find("../sounds/ui/click"));
+    auto& source = Object::Create("Speaker").Add<AudioSource>(AudioClip::Load("ui/none"));
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("ui/none")));
+}
+
+TEST_F(AudioTest, AOneShotLastsItsLengthOverItsPitchAndALoopOutlastsAnyCrowd) {
+    const auto clip = AudioClip::Load("battle/explosion");
+    auto& source = Object::Create("Speaker").Add<AudioSource>(clip);
+    Time::SetScale(0);
+    source.SetPitch(2);
+    source.PlayOneShot(clip);
+    StepSeconds(clip->Length() * 0.4f);
+    EXPECT_TRUE(source.IsPlaying());
+    StepSeconds(clip->Length() * 0.2f);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.m_loop = true;
+    source.Play();
+    for (int i = 0; i < 500; ++i) {
+        source.PlayOneShot(clip);
+    }
+    StepSeconds(clip->Length() * 2);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Owner().SetActive(false);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndPlayingGoesOn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [this] {
+        setenv("ALSOFT_DRIVERS", "absent", 1);
+        auto& source = Object::Create("Speaker").Add<AudioSource>(AudioClip::Load("ui/click"));
+        source.Play();
+        source.Play();
+        Step();
+        const bool sound = source.IsPlaying() && m_log.TakeWarnings().size() == 1;
+        std::filesystem::remove_all(m_dataFolder.Path());
+        std::_Exit(sound ? 0 : 1);
+    };
+    // The driver is chosen once for each process.
+    EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(AudioTest, TheMixerAddsVolumesAndTheSnapshot) {
+    AudioMixer& mixer = AudioMixer::Main();
+    mixer.SetVolume("MasterVolume", -20);
+    mixer.SetVolume("SFXVolume", AudioMixer::Silent);
+    mixer.TransitionTo({.music = -40}, 1);
+    Step(30);
+    EXPECT_NEAR(mixer.Gain(AudioGroup::Music), 0.01f, 1e-5f);
+    EXPECT_EQ(mixer.Gain(AudioGroup::Effects), 0);
+
+    mixer.TransitionTo({}, 1);
+    EXPECT_NEAR(mixer.Gain(AudioGroup::Music), 0.01f, 1e-5f);
+    Step(70);
+    EXPECT_NEAR(mixer.Gain(AudioGroup::Music), 0.1f, 1e-5f);
+}
+
+} // namespace
