@@ -1,5 +1,6 @@
 #include "content/bootstrap_content.h"
 
+#include "content/startup/developer_templates.h"
 #include "game/systems/account.h"
 #include "game/systems/badges/notification_badges.h"
 #include "game/systems/battles/battle_log.h"
@@ -19,6 +20,7 @@
 #include "zarn/core/lifecycle.h"
 #include "zarn/core/social_login.h"
 #include "zarn/debug/debug_connection_listener.h"
+#include "zarn/debug/debug_menu.h"
 #include "zarn/net/base_account.h"
 #include "zarn/net/connection.h"
 #include "zarn/net/env_selector.h"
@@ -56,6 +58,7 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
         Add<Zarn::Notifications>,
         Add<Zarn::StorePurchases>,
         Add<Zarn::AnalyticsReporter>,
+        Add<Zarn::InitDebugMenu>,
         Add<Zarn::InitGameData>,
         Add<Zarn::InitPushServices>,
         Add<Zarn::InitGamingServices>,
@@ -81,6 +84,7 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
     config.Templates = {
         AppRatingTemplate,
         TrafficLogTemplate,
+        DeveloperToolsTemplate,
     };
     return config;
 }
