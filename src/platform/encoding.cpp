@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <charconv>
+
 namespace Encoding {
 namespace {
 
@@ -111,6 +113,19 @@ std::optional<std::string> FromBase64(std::string_view text) {
 
 std::string ToHex(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(Raw(bytes), Raw(bytes) + bytes.size(), ""));
+}
+
+std::optional<std::string> FromHex(std::string_view text) {
+    std::string bytes;
+    for (size_t i = text.find_first_not_of(' '); i != text.npos; i = text.find_first_not_of(' ', i + 2)) {
+        const std::string_view digits = text.substr(i, 2);
+        unsigned char byte = 0;
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), byte, 16).ptr - digits.data() != 2) {
+            return std::nullopt;
+        }
+        bytes += static_cast<char>(byte);
+    }
+    return bytes;
 }
 
 std::string PercentEncode(std::string_view text) {

@@ -23,6 +23,8 @@ std::optional<std::string> FromBase64(std::string_view text);
 
 // Two lower-case digits a byte.
 std::string ToHex(std::string_view bytes);
+// Digits of either case; spaces may stand between the bytes.
+std::optional<std::string> FromHex(std::string_view text);
 
 // Escapes everything but letters, digits and "-._~", as the value of a URL query needs.
 std::string PercentEncode(std::string_view text);

@@ -1,6 +1,8 @@
 #include "platform/net/http_transfer.h"
 #include "platform/net/web_socket_client.h"
+#include "server/script_commands.h"
 #include "support/client_test.h"
+#include "zarn/core/configs.h"
 #include "zarn/net/account_store.h"
 #include "zarn/protocol/account.h"
 #include "zarn/protocol/instance.h"
@@ -75,6 +77,35 @@ TEST_F(StandInServerTest, ASecondConnectionReplacesTheFirstAndABrokenFrameEndsIt
     Await([&] { return second.GetState() == WebSocketClient::State::Ended; });
     EXPECT_EQ(frames.Items().back(), "\xFF\x01\x08\x08");
     EXPECT_EQ(m_log.TakeErrors().size(), 1u);
+}
+
+TEST_F(StandInServerTest, AScriptCanPushDropStopAndStart) {
+    GiveAccount();
+    StopServer();
+    Server::ScriptedServer server(m_serverFolder.Path());
+    BackendConfig::Instance().Url = server.Url();
+    StartClient();
+    Await(&IsStarted);
+
+    server.Run("push FF 03 0a04 08 06 10 01");
+    Await([&] { return !Received<Protocol::TimeOffset>().empty(); });
+    server.Run("drop");
+    Await([&] { return Received<Protocol::InstanceJoined>().size() == 2; });
+    server.Run("stop");
+    EXPECT_THROW(server.Run("drop"), std::runtime_error);
+    server.Run("start");
+    Await([&] { return Received<Protocol::InstanceJoined>().size() == 3; });
+
+    for (const char* wrong : {"", "start", "dance", "push", "push F"}) {
+        EXPECT_THROW(server.Run(wrong), std::runtime_error) << wrong;
+    }
+}
+
+TEST(RecodeTest, WritesAFrameAsTheClientWould) {
+    EXPECT_EQ(Server::Recode("02 01 08 2A 1A 02 00 03 20 00"), "0201082a180018032000");
+    for (const char* wrong : {"", "FF", "7F7F", "FF 03 0A 7F", "FF 0", "F F04", "FF0G"}) {
+        EXPECT_THROW(Server::Recode(wrong), std::runtime_error) << wrong;
+    }
 }
 
 } // namespace
