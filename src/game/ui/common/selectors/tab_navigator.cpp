@@ -1,0 +1,114 @@
+#include "game/ui/common/selectors/tab_navigator.h"
+
+#include "engine/ui/image.h"
+#include "engine/ui/layout/layout_element.h"
+#include "engine/ui/widgets/button.h"
+#include "game/data/game_data.h"
+#include "game/data/rows/config_rows.h"
+#include "game/ui/common/labels/notification_badge.h"
+#include "zarn/core/extensions.h"
+#include "zarn/data/text_localizer.h"
+#include "zarn/ui/view.h"
+
+namespace {
+
+constexpr float SelectedWidth = 1.5f;
+constexpr TweenOptions WidthChange{.duration = 0.3f, .ease = Ease::OutCubic};
+
+} // namespace
+
+const TabRow& Tab::Data() const {
+    for (Ptr<const TabRow> row : GameData::Tabs) {
+        if (row->IDText == m_idText) {
+            return *row;
+        }
+    }
+    throw std::out_of_range("There is no tab '" + m_idText + "'");
+}
+
+void Tab::OnEnable() {
+    m_navigator->SetActiveView(*this);
+}
+
+void TabNavigatorButton::Prepare(Tab& tab) {
+    const TabRow& data = tab.Data();
+    m_tab = tab;
+    Owner().SetName(data.Name);
+    m_text->SetTextID(data.Name);
+    for (const Ref<Image>& icon : m_icons) {
+        icon->SetSprite(data.Icon);
+    }
+    if (m_contentLocked) {
+        m_contentLocked->SetActive(data.Locked);
+    }
+    if (data.Locked) {
+        m_contentUp->SetActive(false);
+        m_contentDown->SetActive(false);
+    }
+    if (data.BadgePaths) {
+        std::vector<NotificationBadges::PathFilter> paths;
+        for (const auto& [path, types] : data.BadgePaths) {
+            paths.push_back({path, types});
+        }
+        m_notificationBadge->SetFilteredPath(std::move(paths));
+    }
+    m_button->SetInteractable(!data.Locked);
+}
+
+void TabNavigatorButton::OnClick() {
+    if (auto* view = m_tab->Owner().Find<Zarn::View>()) {
+        view->ShowAlone();
+    } else {
+        m_tab->Owner().SetActive(true);
+    }
+}
+
+void TabNavigatorButton::SetSelected(bool selected) {
+    m_contentUp->SetActive(!selected);
+    m_contentDown->SetActive(selected);
+    if (m_layoutElement) {
+        m_scaleSequence.Stop();
+        m_scaleSequence = Tween::Value(m_layoutElement.Get(), m_layoutElement->FlexibleWidth(),
+                                       selected ? SelectedWidth : 1, WidthChange, &LayoutElement::SetFlexibleWidth);
+    }
+    m_button->SetInteractable(!selected);
+}
+
+void TabNavigator::OnCreate() {
+    if (m_prepareOnAwake && !m_prepared) {
+        Prepare();
+    }
+}
+
+void TabNavigator::Prepare() {
+    m_prepared = true;
+    Zarn::Extensions::DestroyAllChildrenWith<TabNavigatorButton>(*m_buttonParent);
+    m_buttons.clear();
+    for (auto tab = m_views.rbegin(); tab != m_views.rend(); ++tab) {
+        m_buttons.emplace_back(m_buttonPrefab.Instantiate(*m_buttonParent))->Prepare(**tab);
+    }
+    if (TabNavigatorButton* button = ButtonOf(m_current.Get())) {
+        button->Select();
+    }
+}
+
+void TabNavigator::SetActiveView(Tab& view) {
+    if (m_current == &view) {
+        return;
+    }
+    if (const Ref<Tab> previous = std::exchange(m_current, view)) {
+        previous->Owner().SetActive(false);
+        if (TabNavigatorButton* button = ButtonOf(previous.Get())) {
+            button->Deselect();
+        }
+    }
+    if (TabNavigatorButton* button = ButtonOf(&view)) {
+        button->Select();
+    }
+    view.Owner().SetActive(true);
+}
+
+TabNavigatorButton* TabNavigator::ButtonOf(const Tab* tab) const {
+    const auto found = std::ranges::find(m_buttons, tab, &TabNavigatorButton::GetTab);
+    return found != m_buttons.end() ? found->Get() : nullptr;
+}
