@@ -7,7 +7,10 @@
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/layout/line_layout.h"
+#include "engine/ui/rect_clip.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "game/ui/common/scroll_recycler.h"
 
 #include <fmt/format.h>
 
@@ -48,6 +51,42 @@ Text& BuildScreen() {
     return AddCard(canvas, 500);
 }
 
+const Template<> RowTemplate("Row", [](Object& root) {
+    root.Add<OverlayLayout>();
+    root.Add<LayoutElement>().SetPreferredHeight(120);
+    AddCard(root, 0);
+});
+
+// Numbered rows for a recycled list.
+class Rows : public Component, public IScrollItemSource {
+public:
+    explicit Rows(int count) : m_count(count) {}
+
+    bool TryPrepareScrollItem(ScrollRecycler& recycler, int index, ScrollRecycler::PooledScrollItem& item) override {
+        if (index < 0 || index >= m_count) {
+            return false;
+        }
+        recycler.GetPooledItem(RowTemplate, index, item).FindInChildren<Text>()->SetText(fmt::format("{:05}", index));
+        return true;
+    }
+
+private:
+    int m_count;
+};
+
+ScrollRecycler& BuildList(int rowCount) {
+    Screen::Resize({1080, 1920});
+    Object& canvas = Object::Create("Canvas", false);
+    canvas.Add<Canvas>();
+    canvas.Add<RectClip>();
+    auto& list = canvas.AddChild("Content").Add<ScrollRecycler>();
+    list.m_scrollRect = canvas.Add<ScrollView>();
+    list.m_scrollRect->m_content = list.GetRect();
+    list.SetItemSource(&canvas.Add<Rows>(rowCount));
+    canvas.SetActive(true);
+    return list;
+}
+
 // Times whole frames, up to the finished draw list, with `change` made before each.
 template <class Change>
 void MeasureFrames(benchmark::State& state, Change change) {
@@ -86,5 +125,18 @@ void ScreenWithOneChangingText(benchmark::State& state) {
     MeasureFrames(state, [&] { text.SetText(std::to_string(++count % 1000)); });
 }
 BENCHMARK(ScreenWithOneChangingText)->Unit(benchmark::kMicrosecond);
+
+// Scrolls half a row a frame, turning round at either end of the list.
+void RecycledListScrolling(benchmark::State& state) {
+    const int rowCount = static_cast<int>(state.range(0));
+    ScrollRecycler& list = BuildList(rowCount);
+    float speed = 60;
+    MeasureFrames(state, [&] {
+        const auto& entries = list.Entries();
+        speed = entries.front().Index == 0 ? 60 : entries.back().Index == rowCount - 1 ? -60 : speed;
+        list.GetRect().SetAnchoredPosition(list.GetRect().AnchoredPosition() + Vec2(0, speed));
+    });
+}
+BENCHMARK(RecycledListScrolling)->Arg(100)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

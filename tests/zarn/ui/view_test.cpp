@@ -2,7 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/async/time.h"
-#include "engine/scene/scenes.h"
+#include "engine/input/input.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -100,6 +100,18 @@ protected:
             }
         }
         return names;
+    }
+
+    static void Tap() {
+        Input::Feed({.type = HostEvent::Type::PointerDown, .x = Middle.x, .y = Middle.y});
+        Input::Feed({.type = HostEvent::Type::PointerUp, .x = Middle.x, .y = Middle.y});
+        Step();
+    }
+
+    static void PressBack() {
+        Input::Feed({.type = HostEvent::Type::KeyDown, .key = Key::Escape});
+        Input::Feed({.type = HostEvent::Type::KeyUp, .key = Key::Escape});
+        Step();
     }
 
     bool IsBlocked() const { return m_layer.m_inputBlocker->IsActive(); }
@@ -332,6 +344,61 @@ TEST_F(ViewTest, TheDimmingClosesOnlyAViewThatTakesInput) {
     m_layer.DimmingClicked();
     m_layer.DimmingClicked();
     EXPECT_TRUE(m_main.IsTopmost());
+}
+
+TEST_F(ViewTest, ADialogOverAPausedGameComesInAndThenTakesTaps) {
+    Time::SetScale(0);
+    auto& a = AddView(m_layer, "A", {.showPrevious = true});
+    a.Show();
+    Tap();
+    Settle();
+    EXPECT_EQ(a.TransitionState(), State::In);
+    Tap();
+    Settle();
+    EXPECT_EQ(Visible(), "Main");
+}
+
+TEST_F(ViewTest, OneBackPressClosesOnlyTheViewInFront) {
+    // Enabled front to back, so that each button's turn comes after the view above it has closed.
+    auto& a = AddView(m_layer, "A", {.showPrevious = true});
+    auto& b = AddView(m_layer, "B", {.showPrevious = true});
+    auto& notice = AddView(m_overlay, "Notice");
+    ShowAll({&notice, &b, &a});
+    m_layer.Push(b);
+    int quits = 0;
+    m_main.Owner().Add<EscapeButton>().OnClick.Subscribe([&] { ++quits; });
+
+    PressBack();
+    EXPECT_EQ(m_overlay.ActiveCount(), 0);
+    EXPECT_TRUE(b.IsTopmost());
+    PressBack();
+    EXPECT_TRUE(a.IsTopmost());
+    PressBack();
+    EXPECT_EQ(quits, 0);
+    PressBack();
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(ViewTest, TheBackKeyAndClicksAreSwitchedOffSeparately) {
+    auto& a = AddView(m_layer, "A", {.animated = false, .showPrevious = true});
+    a.Show();
+    auto& escape = m_overlay.Owner().AddChild("Outside").Add<EscapeButton>();
+    int escapes = 0;
+    escape.OnClick.Subscribe([&] { ++escapes; });
+
+    ViewCloseButton::KeyInputEnabled = EscapeButton::KeyInputEnabled = false;
+    PressBack();
+    EXPECT_TRUE(a.IsTopmost());
+    Tap();
+    EXPECT_FALSE(a.IsTopmost());
+    ViewCloseButton::KeyInputEnabled = EscapeButton::KeyInputEnabled = true;
+
+    escape.Owner().Add<Image>();
+    escape.m_handleClicks = false;
+    Tap();
+    EXPECT_EQ(escapes, 0);
+    PressBack();
+    EXPECT_EQ(escapes, 1);
 }
 
 } // namespace

@@ -63,6 +63,12 @@ void ScrollRecycler::ArrangeChildren(int axis) {
     SetContentHeight(Measure(axis).Min);
 }
 
+void ScrollRecycler::OnCreate() {
+    GetRect().SetAnchors({0, 1}, {1, 1});
+    GetRect().SetPivot({0.5f, 1});
+    GetRect().SetSizeDelta(Vec2(0));
+}
+
 void ScrollRecycler::OnEnable() {
     LayoutBehaviour::OnEnable();
     Observe(m_scrollRect->OnValueChanged, &ScrollRecycler::Cull);

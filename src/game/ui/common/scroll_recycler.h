@@ -10,7 +10,7 @@ class IScrollItemSource;
 class ScrollView;
 
 // A vertical list that has labels only for the entries in or near sight, and reuses them. It sits on the scroll view's
-// content, which hangs from the top of the viewport and is exactly as tall as the labels that it holds.
+// content, which it hangs from the top of the viewport and keeps exactly as tall as the labels that it holds.
 class ScrollRecycler : public LayoutBehaviour {
 public:
     // One entry that is shown.
@@ -52,7 +52,11 @@ public:
     template <class T>
     T& GetPooledItem(const Template<T>& prefab, int index, PooledScrollItem& item) {
         item = {index, prefab, TakeLabel(prefab)};
-        return item.Label->template Get<T>();
+        if constexpr (std::same_as<T, Object>) {
+            return *item.Label;
+        } else {
+            return item.Label->template Get<T>();
+        }
     }
 
     // In order of index.
@@ -62,6 +66,7 @@ public:
     void ArrangeChildren(int axis) override;
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
 
 private:

@@ -18,7 +18,7 @@ void ScreenEdgeBehaviour::OnLateFrame() {
 }
 
 void UISafeArea::SetBorders(Vec4 borders) {
-    sm_borders = borders;
+    m_borders = borders;
     OnBordersChanged.Raise();
 }
 
@@ -28,7 +28,7 @@ void UISafeArea::ArrangeSelf(int axis) {
     if (!parent) {
         return;
     }
-    const Vec4 borders = m_ignoreBorder ? Vec4(0) : sm_borders;
+    const Vec4 borders = m_ignoreBorder ? Vec4(0) : m_borders;
     const Rect room = parent->LocalRect();
     const Vec2 low = glm::max(parent->FromScreen(Screen::SafeArea.Min), room.Min + Vec2(borders[0], borders[3]));
     const Vec2 high = glm::min(parent->FromScreen(Screen::SafeArea.Max), room.Max - Vec2(borders[1], borders[2]));

@@ -33,7 +33,7 @@ public:
     bool m_ignoreBorder = false;
 
     // Left, right, top and bottom, in canvas units. Whoever sets them clears them again.
-    static Vec4 Borders() { return sm_borders; }
+    static Vec4 Borders() { return m_borders; }
     static void SetBorders(Vec4 borders);
 
     void ArrangeSelf(int axis) override;
@@ -42,7 +42,7 @@ protected:
     void OnEnable() override;
 
 private:
-    static inline Vec4 sm_borders{0};
+    static inline Vec4 m_borders{0};
 };
 
 // A spacer at an edge of the screen: its minimum size plus that edge's safe-area inset.
