@@ -1,5 +1,6 @@
 #include "content/loadable_assets.h"
 
+#include "content/common/widgets.h"
 #include "engine/render/sprite.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "zarn/data/loadable_assets.h"
@@ -37,4 +38,6 @@ void InstallLoadableAssets() {
     assets = {};
     AddSprites(assets);
     AddSounds(assets);
+    assets.Add("UI/Generic Tooltip", GenericTooltipTemplate);
+    assets.Add("UI/Stat Label", StatLabelTemplate);
 }

@@ -4,6 +4,10 @@
 #include "engine/animation/tween.h"
 #include "engine/ui/layout/fitters.h"
 #include "engine/ui/rect_clip.h"
+#include "game/ui/common/audio/sfx_params.h"
+#include "game/ui/common/buttons/button_extend.h"
+#include "game/ui/common/buttons/button_sfx.h"
+#include "zarn/ui/button_sfx.h"
 #include "zarn/ui/input_receiver.h"
 
 namespace Kit {
@@ -87,13 +91,18 @@ Button& Pressable(Node node) {
     }
     Button& button = node->Add<Button>();
     node->Add<PressDip>();
+    node->Add<ButtonExtend>();
+    node->Add<ButtonSFX>().m_sfx = SFXParams::Load("ui/click");
     return button;
 }
 
 Button& ButtonFrame(Node parent, std::string name, Color color, float height) {
+    return MakeButtonFrame(Group(parent, std::move(name)), color, height);
+}
+
+Button& MakeButtonFrame(Object& frame, Color color, float height) {
     const float side = height / 4;
-    Object& frame =
-        Row(parent, std::move(name), {.spacing = 12, .padding = {side, 6, side, 18}, .align = Align::Center});
+    frame.Add<RowLayout>(LineOptions{.spacing = 12, .padding = {side, 6, side, 18}, .align = Align::Center});
     Backed(Size(frame, -1, height), Shapes::Chunky(color)).SetSpriteScale(std::min(height / 112, 1.3f));
     Button& button = Pressable(frame);
     frame.Add<GreyWhenOff>();
@@ -134,6 +143,7 @@ Toggle& Switch(Node parent, std::string name) {
     Toggle& toggle = Size(Group(parent, std::move(name)), 150, 80).Add<Toggle>();
     toggle.Owner().Add<Zarn::InputReceiver>();
     toggle.Owner().Add<PressDip>();
+    toggle.Owner().Add<Zarn::ButtonSFX>().m_clip = AudioClip::Find("ui/toggle");
     toggle.m_offContent = SwitchState(toggle, "Off", Palette::Grey, At::Left);
     toggle.m_onContent = SwitchState(toggle, "On", Palette::Green, At::Right);
     return toggle;

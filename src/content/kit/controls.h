@@ -13,6 +13,8 @@ namespace Kit {
 Button& Pressable(Node node);
 // A chunky button that lays its children out as a centred row, and turns grey while it is not interactable.
 Button& ButtonFrame(Node parent, std::string name, Color color = Palette::Green, float height = Metrics::ButtonHeight);
+// The same on an object that exists, such as the root of a template.
+Button& MakeButtonFrame(Object& frame, Color color = Palette::Green, float height = Metrics::ButtonHeight);
 // A frame with a localized child named "Text".
 Button& TextButton(Node parent, std::string name, std::string textID, Color color = Palette::Green,
                    float height = Metrics::ButtonHeight);

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/common/popups.h"
 #include "content/kit/kit.h"
 #include "content/scenes/layers.h"
 #include "zarn/ui/view_manager.h"
@@ -8,6 +9,7 @@ namespace {
 
 void AddViews([[maybe_unused]] Object& views) {
     // Common dialogs.
+    GenericDialogTemplate.Instantiate(views);
 
     // The home screen.
 

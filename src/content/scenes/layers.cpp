@@ -1,5 +1,6 @@
 #include "content/scenes/layers.h"
 
+#include "content/common/popups.h"
 #include "content/kit/kit.h"
 #include "zarn/ui/view_manager.h"
 

@@ -67,8 +67,11 @@ void ButtonExtend::Tint(float amount) {
         if (!mapping.Graphic) {
             continue;
         }
-        if (mapping.Graphic->GetColor() != mapping.Tinted) {
-            mapping.Color = mapping.Graphic->GetColor();
+        const Color shown = mapping.Graphic->GetColor();
+        for (float Color::*channel : {&Color::R, &Color::G, &Color::B, &Color::A}) {
+            if (shown.*channel != mapping.Tinted.*channel) {
+                mapping.Color.*channel = shown.*channel;
+            }
         }
         mapping.Tinted = Math::Lerp(mapping.Color, mapping.Color * m_downColor, amount);
         mapping.Graphic->SetColor(mapping.Tinted);

@@ -19,7 +19,7 @@ private:
     struct ColorMapping {
         Ref<::Graphic> Graphic;
         ::Color Color;
-        // What was last written. Any other colour was set by someone else, and is the one to return to.
+        // What was last written. A channel that differs from it was set by someone else, and stays so.
         ::Color Tinted;
     };
 

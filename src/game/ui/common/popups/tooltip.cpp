@@ -11,6 +11,15 @@
 
 namespace {
 
+Object& FindArea() {
+    for (const Object* canvas : Scenes::Roots()) {
+        if (Object* area = canvas->FindChild("Tooltips")) {
+            return *area;
+        }
+    }
+    throw std::logic_error("No canvas of the scene has a child named 'Tooltips'");
+}
+
 // The right and top edges win when the box is the larger.
 Vec2 ShiftInto(const Rect& area, Vec2 corner, Vec2 size) {
     return glm::min(glm::max(area.Min - corner, 0.0f), area.Max - (corner + size));
@@ -24,17 +33,14 @@ void ShowUnlessEmpty(Zarn::TextLocalizer& text, std::string textID) {
 } // namespace
 
 void Tooltip::Show(Vec3 position) {
-    Object* area = Scenes::FindObject("Tooltips");
-    if (!area) {
-        throw std::logic_error("The scene has no object named 'Tooltips'");
-    }
-    Owner().SetParent(area);
+    Object& area = FindArea();
+    Owner().SetParent(&area);
     Layout::RebuildNow(Owner());
 
-    const Vec2 target(area->ToLocal(position));
+    const Vec2 target(area.ToLocal(position));
     const Vec2 size = m_rectTransform->Size();
     const Vec2 corner = target - size * m_rectTransform->Pivot();
-    m_rectTransform->SetAnchoredPosition(target + ShiftInto(area->GetRect().LocalRect(), corner, size));
+    m_rectTransform->SetAnchoredPosition(target + ShiftInto(area.GetRect().LocalRect(), corner, size));
 
     m_shownInFrame = Time::FrameCount();
     m_animator->SetBool("Show", true);

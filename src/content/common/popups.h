@@ -1,0 +1,21 @@
+#pragma once
+
+#include "content/kit/kit.h"
+#include "game/ui/common/popups/generic_dialog.h"
+#include "game/ui/common/popups/show_info_view.h"
+#include "game/ui/common/popups/tooltip.h"
+
+extern const Template<GenericDialog> GenericDialogTemplate;
+extern const Template<GenericTooltip> GenericTooltipTemplate;
+extern const Template<TextTooltip> TextTooltipTemplate;
+
+namespace Kit {
+
+// Makes the root of a tooltip's template float above its target, and returns the paper column for its content.
+Object& TooltipPanel(Tooltip& tooltip, float width = 640);
+
+// A round "i" that explains something.
+ShowInfoView& InfoButton(Node parent, ShowInfoView::Type type, std::string titleID = {},
+                         std::string descriptionID = {}, float size = 80);
+
+} // namespace Kit
