@@ -15,7 +15,7 @@ namespace Kit {
 Object& TooltipPanel(Tooltip& tooltip, float width = 640);
 
 // A round "i" that explains something.
-ShowInfoView& InfoButton(Node parent, ShowInfoView::Type type, std::string titleID = {},
-                         std::string descriptionID = {}, float size = 80);
+ShowInfoView& InfoButton(Node parent, ShowInfoView::Type type, std::string titleID = {}, std::string descriptionID = {},
+                         float size = 80);
 
 } // namespace Kit

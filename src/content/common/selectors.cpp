@@ -60,7 +60,8 @@ Tab& TabPage(Node page, TabNavigator& navigator, std::string idText) {
 
 LeftRightSelector& ArrowSelector(Node parent, std::string name) {
     constexpr float Arrow = 96;
-    auto& selector = Well(parent, std::move(name), Palette::Ink, {.spacing = 12, .padding = 4}).Add<LeftRightSelector>();
+    auto& selector =
+        Well(parent, std::move(name), Palette::Ink, {.spacing = 12, .padding = 4}).Add<LeftRightSelector>();
     OnClick(IconButton(selector, "Previous", "ui/back", Palette::Blue, Arrow), selector, &LeftRightSelector::Previous);
     selector.m_text = Label(selector, "Text");
     FlexWidth(*selector.m_text);
@@ -90,7 +91,8 @@ ColorSlider& ColorStrip(Node parent, std::string name) {
 
     Slider& slider = strip.Add<Slider>();
     slider.m_wholeNumbers = true;
-    slider.m_handle = Place(Picture(range, "Knob", Shapes::Outlined(Palette::White, 18)), At::Center, {44, 104}).GetRect();
+    slider.m_handle =
+        Place(Picture(range, "Knob", Shapes::Outlined(Palette::White, 18)), At::Center, {44, 104}).GetRect();
     slider.OnValueChanged.Subscribe(&colors, &ColorSlider::OnValueChange);
     colors.m_slider = slider;
     return colors;

@@ -7,7 +7,7 @@
 
 namespace {
 
-void AddViews([[maybe_unused]] Object& views) {
+void AddViews(Object& views) {
     // Common dialogs.
     GenericDialogTemplate.Instantiate(views);
 

@@ -6,5 +6,6 @@
 
 void BuildOverlayLayer(Object& roots) {
     Object& canvas = Kit::RootCanvas(roots, "Overlay Canvas", CanvasOrder::Overlay);
-    [[maybe_unused]] Object& views = Kit::Layer(canvas, "Overlay").Views();
+    Object& views = Kit::Layer(canvas, "Overlay").Views();
+    GenericDialogTemplate.Instantiate(views);
 }
