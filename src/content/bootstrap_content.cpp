@@ -1,6 +1,7 @@
 #include "content/bootstrap_content.h"
 
 #include "content/startup/developer_templates.h"
+#include "engine/audio/audio_source.h"
 #include "game/systems/account.h"
 #include "game/systems/badges/notification_badges.h"
 #include "game/systems/battles/battle_log.h"
@@ -16,6 +17,8 @@
 #include "game/systems/live_ops/quests.h"
 #include "game/systems/seen_level_blocks.h"
 #include "game/systems/tutorials.h"
+#include "game/ui/startup/connection_dialogs.h"
+#include "game/ui/startup/purchase_dialogs.h"
 #include "zarn/core/app_rating.h"
 #include "zarn/core/lifecycle.h"
 #include "zarn/core/social_login.h"
@@ -31,6 +34,8 @@
 #include "zarn/net/services/notifications.h"
 #include "zarn/net/services/settings.h"
 #include "zarn/net/services/store_purchases.h"
+#include "zarn/ui/audio/audio_2d.h"
+#include "zarn/ui/audio/music.h"
 
 namespace {
 
@@ -39,6 +44,13 @@ constexpr Zarn::BootstrapConfig::Entry Add = Zarn::BootstrapConfig::Add<T>;
 
 const Template<> AppRatingTemplate("AppRating", [](Object& root) { root.Add<Zarn::AppRating>(); });
 const Template<> TrafficLogTemplate("Traffic Log", [](Object& root) { root.Add<Zarn::DebugConnectionListener>(); });
+
+void BuildAudio(Object& root) {
+    root.Add<Zarn::Audio2D>().m_audioSource = root.AddChild("Effects").Add<AudioSource>();
+    root.Add<Zarn::Music>().m_audioSource = root.AddChild("Music").Add<AudioSource>();
+}
+
+const Template<> AudioTemplate("Audio", BuildAudio);
 
 } // namespace
 
@@ -79,9 +91,12 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
         Add<BattleLog>,
         Add<Tutorials>,
         Add<SeenLevelBlocks>,
+        Add<ConnectionDialogs>,
+        Add<PurchaseDialogs>,
     };
     // clang-format on
     config.Templates = {
+        AudioTemplate,
         AppRatingTemplate,
         TrafficLogTemplate,
         DeveloperToolsTemplate,

@@ -2,10 +2,15 @@
 
 #include "content/common/popups.h"
 #include "content/kit/kit.h"
+#include "content/startup/startup_templates.h"
+#include "game/ui/startup/connecting_view.h"
+#include "game/ui/startup/connection_error_dialog.h"
 #include "zarn/ui/view_manager.h"
 
 void BuildOverlayLayer(Object& roots) {
     Object& canvas = Kit::RootCanvas(roots, "Overlay Canvas", CanvasOrder::Overlay);
     Object& views = Kit::Layer(canvas, "Overlay").Views();
     GenericDialogTemplate.Instantiate(views);
+    ConnectingViewTemplate.Instantiate(views);
+    ConnectionErrorDialogTemplate.Instantiate(views);
 }

@@ -1,0 +1,46 @@
+#include "game/ui/social/account/login_dialog.h"
+
+#include "game/ui/social/account/sign_in.h"
+#include "game/ui/social/account/sign_in_button.h"
+#include "zarn/net/base_account.h"
+#include "zarn/ui/view_manager.h"
+
+void LoginDialog::LoginApple() {
+    BeginWaiting();
+    SignInWith::Apple(Bind(this, &LoginDialog::CreateAccount), Bind(this, &LoginDialog::EndWaiting));
+}
+
+void LoginDialog::LoginGooglePlayGames() {
+    BeginWaiting();
+    SignInWith::GooglePlayGames(Bind(this, &LoginDialog::CreateAccount), Bind(this, &LoginDialog::EndWaiting));
+}
+
+void LoginDialog::ContinueAsGuest() {
+    BeginWaiting();
+    CreateAccount(nullptr);
+}
+
+void LoginDialog::OnEnable() {
+    m_apple->Prepare(false, Bind(this, &LoginDialog::LoginApple));
+    m_googlePlayGames->Prepare(false, Bind(this, &LoginDialog::LoginGooglePlayGames));
+}
+
+void LoginDialog::CreateAccount(Shared<Zarn::Protocol::AccountCredentials> credentials) {
+    Zarn::BaseAccount::Instance->CreateAccount(std::move(credentials), Bind(this, &LoginDialog::OnCreated),
+                                               Bind(this, &LoginDialog::EndWaiting));
+}
+
+void LoginDialog::OnCreated() {
+    Close();
+    EndWaiting();
+}
+
+void LoginDialog::BeginWaiting() {
+    HandleInput(false);
+    GetViewManager().ShowLoading(true);
+}
+
+void LoginDialog::EndWaiting() {
+    HandleInput(true);
+    GetViewManager().ShowLoading(false);
+}

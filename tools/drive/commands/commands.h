@@ -1,0 +1,41 @@
+#pragma once
+
+#include "drive/driver.h"
+#include "drive/script.h"
+
+namespace Drive {
+
+struct Command {
+    using Function = void(Driver& driver, Arguments& arguments);
+
+    std::string_view Name;
+    std::string_view Help;
+    Function* Run;
+};
+
+Command::Function Wait, Sleep, Until, UntilGone, UntilText;
+Command::Function Tap, Hold, Drag, PressKey, Type;
+Command::Function Shot, Tree;
+Command::Function ControlServer, Restart, Recode;
+
+// clang-format off
+inline constexpr Command Commands[] = {
+    {"wait", "S: runs S seconds of frames, as fast as they go", Wait},
+    {"sleep", "S: runs frames for S real seconds", Sleep},
+    {"until", "NAME [S]: waits until it is active, for at most S real seconds (10)", Until},
+    {"until-gone", "NAME [S]: waits until it is not", UntilGone},
+    {"until-text", "NAME TEXT: waits until it or something in it shows TEXT", UntilText},
+    {"tap", "NAME: waits until a press would reach it, then presses and releases", Tap},
+    {"hold", "NAME S: likewise, but releases after S seconds", Hold},
+    {"drag", "X1 Y1 X2 Y2: fractions of the window, from the top left", Drag},
+    {"key", "NAME: presses and releases a key, such as Escape", PressKey},
+    {"type", "TEXT", Type},
+    {"shot", "FILE.png", Shot},
+    {"tree", "[NAME]: prints the active objects", Tree},
+    {"server", "stop|start|drop|push HEX: acts on the tool's own server", ControlServer},
+    {"restart", "starts the client afresh on the same data", Restart},
+    {"recode", "HEX: decodes a frame, encodes it again and prints that", Recode},
+};
+// clang-format on
+
+} // namespace Drive

@@ -1,0 +1,192 @@
+#include "drive/driver.h"
+
+#include "drive/gallery/gallery.h"
+#include "engine/async/random.h"
+#include "engine/input/event_system.h"
+#include "engine/render/world/camera.h"
+#include "engine/scene/application.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
+#include "platform/browser.h"
+#include "server/script_commands.h"
+#include "zarn/core/init_scheduler.h"
+#include "zarn/core/xoshiro128.h"
+
+#include <chrono>
+#include <thread>
+
+namespace Drive {
+namespace {
+
+const std::string& ClassOf(const Component& component) {
+    static std::unordered_map<std::type_index, std::string> names;
+    const std::type_info& type = typeid(component);
+    const auto found = names.find(type);
+    return found != names.end() ? found->second : names[type] = TypeName(type);
+}
+
+bool HasName(const Object& object, std::string_view name) {
+    if (name.ends_with(object.Name()) && ("/" + object.Path()).ends_with(fmt::format("/{}", name))) {
+        return true;
+    }
+    const std::string_view className = name.starts_with("Zarn::") ? name.substr(6) : name;
+    return std::ranges::any_of(object.Components(), [&](const auto& each) { return ClassOf(*each) == className; });
+}
+
+void Collect(const std::vector<Object*>& objects, std::string_view name, std::vector<Object*>& found) {
+    for (Object* object : objects) {
+        if (object->IsActiveInHierarchy()) {
+            if (HasName(*object, name)) {
+                found.push_back(object);
+            }
+            Collect(object->Children(), name, found);
+        }
+    }
+}
+
+Vec2 CenterOf(const Object& object) {
+    if (const RectTransform* rect = object.FindRect()) {
+        return rect->WorldBounds().Center();
+    }
+    return Camera::Main() ? Camera::Main()->WorldToScreen(object.Position()) : Vec2(-1);
+}
+
+} // namespace
+
+Driver::Driver(Options options) : m_options(std::move(options)) {
+    Files::SetDataFolder(m_options.dataFolder.empty() ? m_temporaryFolder.emplace().Path()
+                                                      : std::filesystem::path(m_options.dataFolder));
+    Screen::Resize(m_options.size);
+    Random::Seed(m_options.seed);
+    Zarn::Xoshiro128::Default() = Zarn::Xoshiro128(m_options.seed);
+
+    Browser::SetOpener([](const std::string& url) { fmt::print("opened {}\n", url); });
+    Application::OnQuitRequested.Subscribe(this, [] { fmt::print("quit requested\n"); });
+    Log::OnMessage.Subscribe(this, [this](Log::Severity severity, const std::string& message) {
+        const std::lock_guard lock(m_errorMutex);
+        if (severity >= Log::Severity::Error && !m_firstError) {
+            m_firstError = message;
+        }
+    });
+
+    if (m_options.serverUrl.empty()) {
+        m_server = std::make_unique<Server::ScriptedServer>(Files::DataFolder() / "server");
+    }
+    RestartClient();
+}
+
+Driver::~Driver() {
+    m_client.reset();
+    m_server.reset();
+    Browser::SetOpener(nullptr);
+}
+
+void Driver::RestartClient() {
+    m_client.reset();
+    m_client.emplace(m_server ? m_server->Url() : m_options.serverUrl);
+    InstallGallery();
+    if (!m_options.scene.empty()) {
+        OpenScene();
+    }
+}
+
+// Every scene but the first expects the start-up to be over.
+void Driver::OpenScene() {
+    const bool started = StepUntil([this] {
+        if (Reach("Guest")) {
+            Tap("Guest");
+        }
+        return Zarn::InitScheduler::Instance->IsInitialized();
+    });
+    if (!started) {
+        throw std::runtime_error("The client did not start");
+    }
+    Scenes::Load(m_options.scene);
+    Step();
+}
+
+Server::ScriptedServer& Driver::GetServer() {
+    if (!m_server) {
+        throw std::runtime_error("With --server the tool has no server of its own");
+    }
+    return *m_server;
+}
+
+void Driver::Step() {
+    m_client->Step(FrameTime);
+    ThrowLoggedError();
+}
+
+void Driver::StepSeconds(float seconds) {
+    for (int frames = Math::RoundToEven(seconds / FrameTime); frames > 0; --frames) {
+        Step();
+    }
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, float timeout) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() - start > std::chrono::duration<float>(timeout)) {
+            return false;
+        }
+        Step();
+        std::this_thread::yield();
+    }
+    return true;
+}
+
+void Driver::ThrowLoggedError() {
+    const std::lock_guard lock(m_errorMutex);
+    if (m_firstError && !m_options.allowErrors) {
+        throw std::runtime_error("An error was logged: " + *m_firstError);
+    }
+}
+
+void Driver::MovePointer(Vec2 point) {
+    SendPointer(HostEvent::Type::PointerMove, point);
+}
+
+void Driver::Press(Vec2 point) {
+    SendPointer(HostEvent::Type::PointerDown, point);
+}
+
+void Driver::Release(Vec2 point) {
+    SendPointer(HostEvent::Type::PointerUp, point);
+}
+
+void Driver::SendPointer(HostEvent::Type type, Vec2 point) {
+    m_client->Feed({.type = type, .x = point.x, .y = point.y});
+    Step();
+}
+
+std::vector<Object*> Driver::FindAll(std::string_view name) {
+    std::vector<Object*> found;
+    Collect(Scenes::Roots(), name, found);
+    return found;
+}
+
+std::optional<Vec2> Driver::Reach(std::string_view name) {
+    for (const Object* object : FindAll(name)) {
+        const Vec2 center = CenterOf(*object);
+        const Object* hit = Rect{{}, Screen::Size}.Contains(center) ? EventSystem::HitTest(center) : nullptr;
+        // A label lets the pointer through to the button that it lies on.
+        if (hit && (hit->IsWithin(*object) || (object->IsWithin(*hit) && hit->Find<IPointerClickHandler>()))) {
+            return center;
+        }
+    }
+    return std::nullopt;
+}
+
+void Driver::Tap(std::string_view name, float holdSeconds) {
+    std::optional<Vec2> point;
+    if (!StepUntil([&] { return (point = Reach(name)).has_value(); })) {
+        throw std::runtime_error(
+            fmt::format("{} {}", name, FindAll(name).empty() ? "is not active" : "is out of reach"));
+    }
+    Press(*point);
+    StepSeconds(holdSeconds);
+    Release(Reach(name).value_or(*point));
+}
+
+} // namespace Drive

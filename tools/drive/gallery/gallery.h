@@ -1,0 +1,13 @@
+#pragma once
+
+class Object;
+
+namespace Drive {
+
+// Registers the scene "gallery", which shows the kit and the widgets page by page.
+void InstallGallery();
+
+// Each fills a column that covers its page.
+void BuildKitPage(Object& page);
+
+} // namespace Drive
