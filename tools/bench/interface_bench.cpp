@@ -10,7 +10,7 @@
 #include "engine/ui/rect_clip.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/scroll_view.h"
-#include "game/ui/common/scroll_recycler.h"
+#include "game/ui/common/scrolling/scroll_recycler.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "game/ui/common/scroll_recycler.h"
+#include "game/ui/common/scrolling/scroll_recycler.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"

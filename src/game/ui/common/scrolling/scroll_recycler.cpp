@@ -1,4 +1,4 @@
-#include "game/ui/common/scroll_recycler.h"
+#include "game/ui/common/scrolling/scroll_recycler.h"
 
 #include "base/log.h"
 #include "engine/ui/widgets/scroll_view.h"
