@@ -4,6 +4,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "zarn/ui/view_manager.h"
 
 bool CustomizableButton::BackKey() {
     return Input::ConsumeKey(Key::Escape);
@@ -19,9 +20,14 @@ void CustomizableButton::Prepare(std::string text, Action onClick, Color color, 
 }
 
 void CustomizableButton::OnFrame() {
-    if (m_shortcut && m_shortcut()) {
+    if (m_shortcut && IsInFront() && m_shortcut()) {
         Owner().Get<Button>().OnClick.Raise();
     }
+}
+
+bool CustomizableButton::IsInFront() const {
+    const auto* view = Owner().FindInParents<Zarn::View>();
+    return !view || Zarn::ViewManager::IsTopmostAll(*view);
 }
 
 Ptr<const Sprite> CustomizableButton::SpriteOf(Color color) const {

@@ -10,7 +10,7 @@ class Text;
 class CustomizableButton : public Component {
 public:
     enum class Color { Blue, Green, Orange, Red };
-    // Asked every frame; true presses the button.
+    // Asked every frame, unless the button's view is covered or closing. True presses the button.
     using Shortcut = std::function<bool()>;
 
     Ref<Text> m_text;
@@ -28,6 +28,7 @@ public:
 private:
     void OnFrame() override;
 
+    bool IsInFront() const;
     Ptr<const Sprite> SpriteOf(Color color) const;
 
     Shortcut m_shortcut;

@@ -39,8 +39,9 @@ void HoldableButton::OnStart() {
 void HoldableButton::OnPointerDown(PointerEvent&) {
     m_down = true;
     m_tick = m_initialTick;
-    m_downTimestamp = Time::Now();
-    m_tickTimestamp = std::numeric_limits<double>::lowest();
+    m_downTimestamp = m_tickTimestamp = Time::Now();
+    // At once, since a tap may be over before the frame's updates.
+    Owner().Get<Button>().OnClick.Raise();
 }
 
 void HoldableButton::OnFrame() {
