@@ -4,6 +4,7 @@ class Object;
 
 // The sorting orders of the root canvases, from back to front.
 namespace CanvasOrder {
+inline constexpr int Battle = -10;
 inline constexpr int Main = 0;
 inline constexpr int Tutorial = 50;
 inline constexpr int Overlay = 100;

@@ -128,6 +128,14 @@ void EventSystem::Release() {
     event.DragReceiver = nullptr;
 }
 
+void EventSystem::TakePress(Object& object) {
+    if (isDown && pressed != &object) {
+        event.EligibleForClick = false;
+        EndPress();
+        pressed = object;
+    }
+}
+
 void EventSystem::Leave() {
     Hover(nullptr);
 }

@@ -52,6 +52,9 @@ public:
     // The one event that all handlers are given, for a gesture that is followed over several frames.
     static PointerEvent& Current();
 
+    // While the pointer is down, makes `object` the one that gets its release. The one that had the press loses it.
+    static void TakePress(Object& object);
+
     // For Input.
     static void Move(Vec2 position);
     static void Press();

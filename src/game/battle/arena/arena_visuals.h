@@ -57,7 +57,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override { EndSpeedUp(); }
+    void OnDisable() override;
 
 private:
     void OnFrame() override;

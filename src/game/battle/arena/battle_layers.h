@@ -9,6 +9,7 @@ inline constexpr LayerMask Blocks = 1 << 0;
 inline constexpr LayerMask Walls = 1 << 1;
 inline constexpr LayerMask Bottom = 1 << 2;
 inline constexpr LayerMask Failsafe = 1 << 3;
+inline constexpr LayerMask Pointer = 1 << 4;
 // All that a projectile can strike.
 inline constexpr LayerMask Solid = Blocks | Walls | Bottom;
 
@@ -22,8 +23,8 @@ inline constexpr int Decals = -50;
 inline constexpr int Scenery = -20;
 inline constexpr int Blocks = 0;
 inline constexpr int Aim = 10;
-inline constexpr int Hero = 20;
-inline constexpr int Projectiles = 30;
+inline constexpr int Projectiles = 20;
+inline constexpr int Hero = 30;
 inline constexpr int Effects = 40;
 inline constexpr int Clouds = 50;
 inline constexpr int Numbers = 60;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/object.h"
 #include "zarn/core/singleton_behaviour.h"
 
 class CameraRig;

@@ -90,5 +90,6 @@ private:
     float m_maxHealth = 0;
     Vec3 m_initialPosition{0};
     std::optional<float> m_firstProjectileBottomHitPosition;
+    RoutineHandle m_entrySequence;
     Tween m_moveSequence;
 };

@@ -54,6 +54,9 @@ public:
     // Optional. It is told of bounces, so that it does not cut corners.
     Ref<TrailRenderer> m_trail;
 
+    // Throws when the row has no such level.
+    static const ProjectileStatRow& StatsAt(const ProjectileRow& data, std::optional<float> level);
+
     void OnSpawn(ProjectileSpawner& spawner, const ProjectileRow& projectileData, const ProjectileStatRow& levelData,
                  Vec2 force);
 
@@ -70,7 +73,9 @@ private:
     void OnFrame() override;
 
     void ResolveCollisions(Vec2 startPosition, Vec2 deltaPosition, int recursionCount);
+    std::span<const CastHit> Cast(Vec2 startPosition, Vec2 deltaPosition);
     bool BeginsContact(const CastHit& hit, Vec2 deltaPosition);
+    bool SurvivesHit(Vec2 deltaPosition, const CastHit& hit, LevelBlock& block);
     void Bounce(const CastHit& hit, Vec2& deltaPosition);
     void PlayWallHitFX(Vec2 hitPoint);
     void AlignWithVelocity();

@@ -25,7 +25,7 @@ public:
     bool NoActiveProjectiles() const;
     const std::vector<Ref<Projectile>>& Projectiles() const { return m_projectiles; }
 
-    // Assembles the volley from the loadout. Throws when a card has no stats at its level.
+    // Assembles the volley from the loadout. Throws when a card has no interval, or no stats at its level.
     void PrepareProjectiles();
     void SpawnSequence(Vec2 aimPosition);
     // Does nothing once the turn of the last volley is over.
@@ -50,6 +50,7 @@ private:
     void OnFixedStep() override;
 
     Routine SpeedUpSequence();
+    void ReleaseNext();
 
     std::vector<Ref<Projectile>> m_projectiles;
     std::vector<Shot> m_sequence;

@@ -1,0 +1,27 @@
+#include "content/battle/world_kit.h"
+
+#include "game/battle/arena/battle_layers.h"
+
+Object& World::Group(Kit::Node parent, std::string name, Vec2 at) {
+    Object& group = parent->AddChild(std::move(name));
+    group.SetLocalPosition(at);
+    return group;
+}
+
+SpriteRenderer& World::Picture(Kit::Node parent, std::string name, std::string_view sprite,
+                               const PictureOptions& options) {
+    auto& picture =
+        Group(parent, std::move(name), options.at)
+            .Add<SpriteRenderer>(sprite.empty() ? nullptr : Sprite::Load(sprite), options.order, options.color);
+    picture.m_size = options.size;
+    picture.m_tiled = options.tiled;
+    return picture;
+}
+
+ParticleSystem& World::Particles(Kit::Node parent, std::string name, ParticleSettings settings, Vec2 at) {
+    return Group(parent, std::move(name), at).Add<ParticleSystem>(std::move(settings), BattleOrder::Effects);
+}
+
+Ptr<const Sprite> World::Shape(std::string_view name) {
+    return Sprite::Load(fmt::format("battle/fx/{}", name));
+}
