@@ -17,23 +17,21 @@ constexpr TweenOptions WidthChange{.duration = 0.3f, .ease = Ease::OutCubic};
 
 } // namespace
 
-const TabRow& Tab::Data() const {
+const TabRow& GetTabRow(const std::string& idText) {
     for (Ptr<const TabRow> row : GameData::Tabs) {
-        if (row->IDText == m_idText) {
+        if (row->IDText == idText) {
             return *row;
         }
     }
-    throw std::out_of_range("There is no tab '" + m_idText + "'");
+    throw std::out_of_range("There is no tab '" + idText + "'");
 }
 
 void Tab::OnEnable() {
     m_navigator->SetActiveView(*this);
 }
 
-void TabNavigatorButton::Prepare(Tab& tab) {
-    const TabRow& data = tab.Data();
-    m_tab = tab;
-    Owner().SetName(data.Name);
+void TabButton::ShowTab(const TabRow& data) {
+    m_locked = data.Locked;
     m_text->SetTextID(data.Name);
     for (const Ref<Image>& icon : m_icons) {
         icon->SetSprite(data.Icon);
@@ -55,23 +53,33 @@ void TabNavigatorButton::Prepare(Tab& tab) {
     m_button->SetInteractable(!data.Locked);
 }
 
+void TabButton::SetSelected(bool selected) {
+    m_contentUp->SetActive(!selected && !m_locked);
+    m_contentDown->SetActive(selected && !m_locked);
+    if (m_layoutElement) {
+        m_scaleSequence.Stop();
+        m_scaleSequence = ScaleSequence(selected ? SelectedWidth : 1);
+    }
+    m_button->SetInteractable(!selected && !m_locked);
+}
+
+Tween TabButton::ScaleSequence(float to) {
+    return Tween::Value(m_layoutElement.Get(), m_layoutElement->FlexibleWidth(), to, WidthChange,
+                        &LayoutElement::SetFlexibleWidth);
+}
+
+void TabNavigatorButton::Prepare(Tab& tab) {
+    m_tab = tab;
+    Owner().SetName(tab.Data().Name);
+    ShowTab(tab.Data());
+}
+
 void TabNavigatorButton::OnClick() {
     if (auto* view = m_tab->Owner().Find<Zarn::View>()) {
         view->ShowAlone();
     } else {
         m_tab->Owner().SetActive(true);
     }
-}
-
-void TabNavigatorButton::SetSelected(bool selected) {
-    m_contentUp->SetActive(!selected);
-    m_contentDown->SetActive(selected);
-    if (m_layoutElement) {
-        m_scaleSequence.Stop();
-        m_scaleSequence = Tween::Value(m_layoutElement.Get(), m_layoutElement->FlexibleWidth(),
-                                       selected ? SelectedWidth : 1, WidthChange, &LayoutElement::SetFlexibleWidth);
-    }
-    m_button->SetInteractable(!selected);
 }
 
 void TabNavigator::OnCreate() {

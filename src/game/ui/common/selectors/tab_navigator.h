@@ -14,21 +14,23 @@ namespace Zarn {
 class TextLocalizer;
 }
 
+// Throws when the data has no such tab.
+const TabRow& GetTabRow(const std::string& idText);
+
 // A page that becomes its navigator's current one whenever it is enabled.
 class Tab : public Component {
 public:
     std::string m_idText;
     Ref<TabNavigator> m_navigator;
 
-    // Throws when the data has no such tab.
-    const TabRow& Data() const;
+    const TabRow& Data() const { return GetTabRow(m_idText); }
 
 private:
     void OnEnable() override;
 };
 
-// Opens one page, and shows its name, icon and badge.
-class TabNavigatorButton : public Component {
+// Shows a tab's name, icon and badge, and whether it is selected. A locked one stays locked, selected or not.
+class TabButton : public Component {
 public:
     Ref<Button> m_button;
     Ref<Object> m_contentUp;
@@ -41,18 +43,30 @@ public:
     Ref<LayoutElement> m_layoutElement;
     Ref<NotificationBadge> m_notificationBadge;
 
-    Tab* GetTab() const { return m_tab.Get(); }
-
-    void Prepare(Tab& tab);
     void Select() { SetSelected(true); }
     void Deselect() { SetSelected(false); }
-    void OnClick();
+
+protected:
+    void ShowTab(const TabRow& data);
 
 private:
     void SetSelected(bool selected);
+    Tween ScaleSequence(float to);
 
-    Ref<Tab> m_tab;
+    bool m_locked = false;
     Tween m_scaleSequence;
+};
+
+// Opens one page of a TabNavigator.
+class TabNavigatorButton : public TabButton {
+public:
+    Tab* GetTab() const { return m_tab.Get(); }
+
+    void Prepare(Tab& tab);
+    void OnClick();
+
+private:
+    Ref<Tab> m_tab;
 };
 
 // Shows one of its pages at a time, with a row of buttons made from the pages' data.
