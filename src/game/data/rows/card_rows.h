@@ -83,6 +83,10 @@ struct LevelBlockRow {
     Template<LevelBlockVisuals> VisualPrefab;
     Ptr<const Sprite> Illustration;
     Ptr<const SFXParams> DeathSFX;
+
+    // Empty when the block has no such level.
+    Ptr<const LevelBlockStatRow> StatsAt(std::optional<int> level) const;
+    int MaxLevel() const;
 };
 
 // A block at one level.
