@@ -17,6 +17,7 @@
 #include "game/systems/live_ops/quests.h"
 #include "game/systems/seen_level_blocks.h"
 #include "game/systems/tutorials.h"
+#include "game/ui/common/scrolling/draggable.h"
 #include "game/ui/startup/connection_dialogs.h"
 #include "game/ui/startup/purchase_dialogs.h"
 #include "zarn/core/app_rating.h"
@@ -43,6 +44,9 @@ template <class T>
 constexpr Zarn::BootstrapConfig::Entry Add = Zarn::BootstrapConfig::Add<T>;
 
 const Template<> AppRatingTemplate("AppRating", [](Object& root) { root.Add<Zarn::AppRating>(); });
+const Template<> DragThresholdTemplate("Drag Threshold", [](Object& root) {
+    root.Add<DPIAwareDragThreshold>().m_minThresholdPixels = 10;
+});
 const Template<> TrafficLogTemplate("Traffic Log", [](Object& root) { root.Add<Zarn::DebugConnectionListener>(); });
 
 void BuildAudio(Object& root) {
@@ -96,10 +100,7 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
     };
     // clang-format on
     config.Templates = {
-        AudioTemplate,
-        AppRatingTemplate,
-        TrafficLogTemplate,
-        DeveloperToolsTemplate,
+        AudioTemplate, DragThresholdTemplate, AppRatingTemplate, TrafficLogTemplate, DeveloperToolsTemplate,
     };
     return config;
 }

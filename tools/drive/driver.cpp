@@ -87,12 +87,12 @@ void Driver::RestartClient() {
     m_client.emplace(m_server ? m_server->Url() : m_options.serverUrl);
     InstallGallery();
     if (!m_options.scene.empty()) {
-        OpenScene();
+        OpenScene(m_options.scene);
     }
 }
 
 // Every scene but the first expects the start-up to be over.
-void Driver::OpenScene() {
+void Driver::OpenScene(std::string_view name) {
     const bool started = StepUntil([this] {
         if (Reach("Guest")) {
             Tap("Guest");
@@ -102,7 +102,7 @@ void Driver::OpenScene() {
     if (!started) {
         throw std::runtime_error("The client did not start");
     }
-    Scenes::Load(m_options.scene);
+    Scenes::Load(name);
     Step();
 }
 

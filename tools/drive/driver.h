@@ -31,6 +31,7 @@ public:
 
     Client& GetClient() { return *m_client; }
     void RestartClient();
+    void OpenScene(std::string_view name);
 
     // The tool's own stand-in, which there is none of when an address was given.
     Server::ScriptedServer& GetServer();
@@ -53,7 +54,6 @@ public:
     void Tap(std::string_view name, float holdSeconds = 0);
 
 private:
-    void OpenScene();
     void SendPointer(HostEvent::Type type, Vec2 point);
 
     Options m_options;

@@ -28,6 +28,6 @@ TimeStampLabel& TimeStamp(Node parent, std::string name,
                           const TextOptions& options = {.size = Metrics::SmallText, .color = Palette::Muted});
 
 // A child named "Badge" whose markers sit on the parent's top right corner, outside its layout.
-NotificationBadge& Badge(Node parent, std::vector<std::string> paths = {}, Vec2 offset = {12, 12});
+NotificationBadge& Badge(Node parent, std::vector<std::string> paths = {}, Vec2 offset = {12, 22});
 
 } // namespace Kit

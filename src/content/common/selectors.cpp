@@ -33,7 +33,9 @@ void BuildSelectableIcon(Object& root) {
 }
 
 void BuildIconIndicator(Object& root) {
-    Kit::Backed(Kit::Stretch(root, -4), Shapes::Outlined(Color::Clear(), 36, Palette::Gold)).SetRaycastTarget(false);
+    Image& ring = Kit::Backed(Kit::Stretch(root, -6), Shapes::Outlined(Color::Clear(), 19, Palette::Gold));
+    ring.SetSpriteScale(2);
+    ring.SetRaycastTarget(false);
 }
 
 const Template<TabNavigatorButton> TabButtonTemplate("Tab Button", BuildTabButton);

@@ -5,4 +5,5 @@
 #include "content/common/buttons.h"
 #include "content/common/labels.h"
 #include "content/common/popups.h"
+#include "content/common/scrolling.h"
 #include "content/common/selectors.h"

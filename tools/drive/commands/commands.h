@@ -16,7 +16,7 @@ struct Command {
 Command::Function Wait, Sleep, Until, UntilGone, UntilText;
 Command::Function Tap, Hold, Drag, PressKey, Type;
 Command::Function Shot, Tree;
-Command::Function ControlServer, Restart, Recode;
+Command::Function ControlServer, Restart, OpenScene, Recode;
 
 // clang-format off
 inline constexpr Command Commands[] = {
@@ -27,13 +27,14 @@ inline constexpr Command Commands[] = {
     {"until-text", "NAME TEXT: waits until it or something in it shows TEXT", UntilText},
     {"tap", "NAME: waits until a press would reach it, then presses and releases", Tap},
     {"hold", "NAME S: likewise, but releases after S seconds", Hold},
-    {"drag", "X1 Y1 X2 Y2: fractions of the window, from the top left", Drag},
+    {"drag", "X1 Y1 X2 Y2 [S]: fractions of the window, from the top left; first holds still for S seconds", Drag},
     {"key", "NAME: presses and releases a key, such as Escape", PressKey},
     {"type", "TEXT", Type},
     {"shot", "FILE.png", Shot},
     {"tree", "[NAME]: prints the active objects", Tree},
     {"server", "stop|start|drop|push HEX: acts on the tool's own server", ControlServer},
     {"restart", "starts the client afresh on the same data", Restart},
+    {"scene", "NAME: signs in as a guest if asked to, and opens that scene once the start-up is over", OpenScene},
     {"recode", "HEX: decodes a frame, encodes it again and prints that", Recode},
 };
 // clang-format on

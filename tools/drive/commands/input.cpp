@@ -53,6 +53,7 @@ void Drag(Driver& driver, Arguments& arguments) {
     const Vec2 from = TakePoint(arguments);
     const Vec2 to = TakePoint(arguments);
     driver.Press(from);
+    driver.StepSeconds(arguments.IsEmpty() ? 0 : static_cast<float>(arguments.Number()));
     for (int frame = 1; frame <= Frames; ++frame) {
         driver.MovePointer(Math::Lerp(from, to, static_cast<float>(frame) / Frames));
     }

@@ -16,6 +16,10 @@ void Restart(Driver& driver, Arguments&) {
     driver.RestartClient();
 }
 
+void OpenScene(Driver& driver, Arguments& arguments) {
+    driver.OpenScene(arguments.Rest());
+}
+
 void Recode(Driver&, Arguments& arguments) {
     fmt::print("{}\n", Server::Recode(arguments.Rest()));
 }

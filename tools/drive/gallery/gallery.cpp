@@ -1,16 +1,18 @@
 #include "drive/gallery/gallery.h"
 
-#include "content/kit/kit.h"
+#include "content/common/popups.h"
 #include "content/scenes/layers.h"
 #include "engine/scene/scenes.h"
 #include "zarn/ui/tab_group.h"
+#include "zarn/ui/view_manager.h"
 
 namespace Drive {
 namespace {
 
 // The button of the page "Kit" is named "Show Kit".
 constexpr std::pair<const char*, void (*)(Object&)> Pages[] = {
-    {"Kit", BuildKitPage},
+    {"Kit", BuildKitPage},     {"Labels", BuildLabelsPage},   {"Choices", BuildChoicesPage},
+    {"Lists", BuildListsPage}, {"Effects", BuildEffectsPage},
 };
 
 void BuildGallery(Object& roots) {
@@ -27,7 +29,7 @@ void BuildGallery(Object& roots) {
         Kit::OnClick(Kit::TextButton(buttons, fmt::format("Show {}", name), name, Palette::Violet, 80), page,
                      [&page] { page.SetActive(true); });
     }
-    Kit::Layer(content, "Views");
+    GenericDialogTemplate.Instantiate(Kit::Layer(content, "Views").Views());
     Kit::SafeArea(canvas, "Tooltips");
     BuildOverlayLayer(roots);
 }

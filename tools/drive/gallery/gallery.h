@@ -9,5 +9,9 @@ void InstallGallery();
 
 // Each fills a column that covers its page.
 void BuildKitPage(Object& page);
+void BuildLabelsPage(Object& page);
+void BuildChoicesPage(Object& page);
+void BuildListsPage(Object& page);
+void BuildEffectsPage(Object& page);
 
 } // namespace Drive

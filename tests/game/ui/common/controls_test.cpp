@@ -3,7 +3,9 @@
 #include "engine/async/time.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas_group.h"
 #include "game/ui/common/buttons/input_detection.h"
+#include "game/ui/common/scrolling/draggable.h"
 #include "support/engine_test.h"
 #include "support/sheets.h"
 #include "zarn/ui/input_receiver.h"
@@ -45,6 +47,13 @@ protected:
         StepSeconds(0.4f);
     }
     static void Tap(Kit::Node node) { Tap(Middle(node)); }
+    static void DragBy(Vec2 travel, int frames) {
+        const Vec2 from = Input::PointerPosition();
+        for (int frame = 1; frame <= frames; ++frame) {
+            Point(HostEvent::Type::PointerMove, from + travel * (static_cast<float>(frame) / frames));
+            Step();
+        }
+    }
     static void Back() {
         Input::Feed({.type = HostEvent::Type::KeyDown, .key = Key::Escape});
         Input::Feed({.type = HostEvent::Type::KeyUp, .key = Key::Escape});
@@ -62,7 +71,7 @@ protected:
 
     static Object& MakeCanvas() {
         Object& canvas = Kit::RootCanvas(Object::Create("Roots", false), "Canvas", 0);
-        Kit::Layer(canvas, "Views");
+        Kit::Layer(Kit::Group(canvas, "Content"), "Views");
         Kit::Group(canvas, "Tooltips");
         canvas.SetParent(nullptr);
         return canvas;
@@ -330,6 +339,102 @@ TEST_F(ControlsTest, TheColourSliderRoundsHalvesToEvenAndStandsOverItsCell) {
     colors->OnValueChange(2.5f);
     colors->OnValueChange(3.5f);
     EXPECT_THAT(TakeNotes(), ElementsAre("1:0", "3:0", "2:0", "4:0"));
+}
+
+TEST_F(ControlsTest, ASidewaysDragOnAListTurnsThePageAndAnUprightOneDoesNot) {
+    Ref<ScrollView> list;
+    Build([&](Object& column) {
+        SnappingScroller& pager = Kit::Pager(column, "Pager");
+        for (const char* name : {"first", "second", "third"}) {
+            Kit::Page(pager, name).m_onActive.Subscribe(Note(name));
+        }
+        list = Kit::List<ScrollRectNested>(pager.m_content->Owner().Child(0), "List");
+        Kit::Gap(list->Content(), 9000);
+    });
+    EXPECT_THAT(TakeNotes(), ElementsAre("first"));
+
+    const auto flick = [&](Vec2 travel) {
+        Press(*m_canvas);
+        Step();
+        DragBy(travel, 5);
+        Release();
+        StepSeconds(3);
+    };
+    flick({30, 100});
+    EXPECT_THAT(TakeNotes(), IsEmpty());
+    const float scrolled = list->NormalizedPosition(1);
+    EXPECT_LT(scrolled, 0.99f);
+
+    flick({-100, 30});
+    EXPECT_THAT(TakeNotes(), ElementsAre("second"));
+    EXPECT_EQ(m_canvas->FindInChildren<ScrollView>()->NormalizedPosition(0), 0.5f);
+    EXPECT_NEAR(list->NormalizedPosition(1), scrolled, 0.01f);
+}
+
+TEST_F(ControlsTest, ASinglePageRestsAtTheStart) {
+    Ref<SnappingScroller> pager;
+    Build([&](Object& column) {
+        pager = Kit::Pager(column, "Pager");
+        Kit::Page(*pager, "Only").m_onActive.Subscribe(Note("only"));
+    });
+    pager->Select(3);
+    StepSeconds(1);
+    EXPECT_THAT(TakeNotes(), ElementsAre("only"));
+    EXPECT_EQ(pager->m_content->AnchoredPosition().x, 0);
+}
+
+class DraggableTest : public ControlsTest {
+protected:
+    DraggableTest() {
+        Build([this](Object& column) {
+            m_list = Kit::List(column, "List");
+            Kit::Gap(m_list->Content(), 600);
+            Button& button =
+                Kit::Size(Kit::Backed(Kit::Group(m_list->Content(), "Card"), nullptr), 300, 400).Add<Button>();
+            button.OnClick.Subscribe(Note("click"));
+            m_card = button.Owner().Add<Draggable>();
+            Kit::Gap(m_list->Content(), 9000);
+        });
+        Draggable::OnDragBegin.Subscribe(this, Note("begin"));
+        Draggable::OnDragEnd.Subscribe(this, [this] { Note(Draggable::IsDragging() ? "end" : "end too late")(); });
+    }
+
+    Object* Copy() const {
+        const Object& content = *m_canvas->FindChild("Content");
+        return content.ChildCount() > 1 ? content.Children().back() : nullptr;
+    }
+
+    Ref<ScrollView> m_list;
+    Ref<Draggable> m_card;
+};
+
+TEST_F(DraggableTest, ATapClicksAndASwipeScrolls) {
+    Tap(*m_card);
+    Press(*m_card);
+    Step();
+    DragBy({0, 100}, 5);
+    StepSeconds(1);
+    Release();
+    Step();
+    EXPECT_THAT(TakeNotes(), ElementsAre("click"));
+    EXPECT_GT(m_list->Content().AnchoredPosition().y, 100);
+}
+
+TEST_F(DraggableTest, ALongPressCarriesACopyUntilItIsReleasedOrDisabled) {
+    for (const Action& end : {Action(Release), Action([this] { m_card->SetEnabled(false); })}) {
+        Point(HostEvent::Type::PointerDown, Middle(*m_card) + Vec2(20));
+        StepSeconds(0.6f);
+        DragBy({30, 40}, 2);
+        ASSERT_TRUE(Copy());
+        EXPECT_NEAR(glm::distance(Middle(*Copy()), Middle(*m_card) + Vec2(30, 40)), 0, 0.01f);
+        EXPECT_EQ(m_card->Owner().Get<CanvasGroup>().Alpha(), 0);
+
+        end();
+        Step();
+        EXPECT_THAT(TakeNotes(), ElementsAre("begin", "end"));
+        EXPECT_FALSE(Copy() || Draggable::IsDragging());
+        EXPECT_EQ(m_card->Owner().Get<CanvasGroup>().Alpha(), 1);
+    }
 }
 
 } // namespace

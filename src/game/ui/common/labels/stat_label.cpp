@@ -216,6 +216,7 @@ void StatLabel::Prepare(Ptr<const StatAttributeRow> attribute, std::string forma
     m_toValue = fromValue ? toValue : std::nullopt;
 
     m_icon->SetSprite(attribute->Icon);
+    m_icon->SetEnabled(static_cast<bool>(attribute->Icon));
     m_textName->SetTextID(attribute->Name);
 
     const bool upgrades = showUpgrade && m_toValue && *m_toValue != m_fromValue;

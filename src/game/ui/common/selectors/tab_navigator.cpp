@@ -35,6 +35,7 @@ void TabButton::ShowTab(const TabRow& data) {
     m_text->SetTextID(data.Name);
     for (const Ref<Image>& icon : m_icons) {
         icon->SetSprite(data.Icon);
+        icon->Owner().SetActive(static_cast<bool>(data.Icon));
     }
     if (m_contentLocked) {
         m_contentLocked->SetActive(data.Locked);
