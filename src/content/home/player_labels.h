@@ -1,0 +1,14 @@
+#pragma once
+
+#include "content/kit/kit.h"
+#include "game/ui/social/profile/trophy_label.h"
+#include "game/ui/social/profile/xp_label.h"
+
+namespace Kit {
+
+// A trophy, a rating and its change in a row. Prepare decides which numbers show.
+TrophyLabel& Trophies(Node parent, std::string name, float size = Metrics::BodyText);
+// The player's level in a disc, at the left end of a bar of experience.
+XPLabel& Experience(Node parent, std::string name, float height = 80);
+
+} // namespace Kit
