@@ -36,6 +36,7 @@ private:
     void Restart();
     Routine Sequence();
     void BringInCard();
+    void FadeBackground(float from, float to, float seconds);
     std::vector<Ref<StatLabel>> CreateStats(bool showUpgrade);
 
     Shared<InventoryItem> m_item;

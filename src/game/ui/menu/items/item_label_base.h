@@ -53,8 +53,6 @@ public:
     static Labels CreateAll(std::span<const Protocol::ItemCountPair> items, Object& parent,
                             ItemLabelOptions options = {});
     static Labels CreateAll(std::span<const BundleReward> reward, Object& parent, ItemLabelOptions options = {});
-    // Removes the labels directly under `parent`, and leaves its other children.
-    static void DestroyAll(Object& parent);
 
     Ptr<const ItemRow> Data() const { return m_itemData; }
 

@@ -18,6 +18,7 @@ public:
     Ref<Button> m_button;
     Ref<CanvasGroup> m_canvasGroup;
     Ref<PriceLabel> m_priceLabel;
+    // Optional, like the price label.
     Ref<Object> m_contentEnabled;
     Ref<Object> m_contentDisabled;
 

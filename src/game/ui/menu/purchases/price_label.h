@@ -24,6 +24,7 @@ private:
     void OnEnable() override;
 
     void OnUpdateCount(const Shared<InventoryItem>& item, std::optional<int> oldCount);
+    void ShowWithoutIcon(std::string textID);
 
     Price m_price;
 };

@@ -1,0 +1,63 @@
+#include "game/ui/menu/items/item_labels.h"
+
+#include "engine/ui/image.h"
+#include "game/data/bundles.h"
+#include "game/data/rows/item_rows.h"
+#include "game/systems/items/inventory.h"
+#include "game/ui/menu/cards/card_visuals.h"
+#include "zarn/data/text_localizer.h"
+#include "zarn/net/connection.h"
+
+namespace {
+
+// What a consumable's description takes as its argument.
+int FirstRewardCount(Ptr<const ItemRow> data) {
+    const auto consumable = data.As<ConsumableItemRow>();
+    const ItemTotals rewards = consumable ? Bundles::Evaluate(consumable->ConsumeReward.Elements()) : ItemTotals();
+    return rewards.empty() ? 0 : rewards.front().second;
+}
+
+} // namespace
+
+void ItemTooltip::Prepare(Ptr<const ItemRow> data) {
+    m_textItemName->SetTextID(data->Name);
+    m_textItemDescription->Owner().SetActive(!data->Description.empty());
+    m_textItemDescription->SetTextAndArguments(data->Description, FirstRewardCount(data));
+}
+
+void ItemLabelCard::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {
+    ItemLabelBase::Prepare(data, count, options);
+    Visuals->Prepare(data);
+    Visuals->SetFound(true);
+}
+
+void ItemLabelWithIcon::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {
+    ItemLabelBase::Prepare(data, count, options);
+    m_icon->SetSpriteOrHide(data->Icon);
+}
+
+void ItemLabelWithIcon::ShowTooltip() {
+    ItemTooltip& tooltip = m_tooltipPrefab.Instantiate(Owner());
+    tooltip.Prepare(Data());
+    tooltip.Show(m_tooltipPosition->Position());
+}
+
+void ItemLabelConsumable::Prepare(Shared<InventoryItem> item, ItemLabelOptions options) {
+    Prepare(item->Data, item->Count, options);
+    m_item = std::move(item);
+    if (m_textDescription) {
+        m_textDescription->SetTextAndArguments(Data()->Description, FirstRewardCount(Data()));
+    }
+}
+
+void ItemLabelConsumable::Use() {
+    // Spending may destroy this label.
+    const Zarn::Protocol::ConsumeItem request{.ItemID = m_item->ItemID, .Count = 1};
+    Inventory::Instance->TryPredictSpend(
+        Price(Data(), 1), [request] { Zarn::Connection::Send(request); }, nullptr, false);
+}
+
+void ItemLabelLootbox::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {
+    options.showCount = options.showCount && count > 1;
+    ItemLabelWithIcon::Prepare(data, count, options);
+}
