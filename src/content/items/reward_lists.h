@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/items/cards.h"
+#include "content/items/tiles.h"
 #include "game/ui/menu/rewards/reward_list.h"
 #include "game/ui/menu/rewards/reward_list_view.h"
 

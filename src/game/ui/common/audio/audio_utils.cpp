@@ -6,8 +6,8 @@
 
 namespace AudioUtils {
 
-void Fade(AudioSource& source, float from, float to, float duration) {
-    Tween::Value(&source, from, to, {.duration = duration, .ease = Ease::Linear}, &AudioSource::SetVolume);
+Tween Fade(AudioSource& source, float from, float to, float duration) {
+    return Tween::Value(&source, from, to, {.duration = duration, .ease = Ease::Linear}, &AudioSource::SetVolume);
 }
 
 void DelaySFX(float delay, Ptr<const SFXParams> sound) {

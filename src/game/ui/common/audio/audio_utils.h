@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ptr.h"
+#include "engine/animation/tween.h"
 
 class AudioSource;
 class SFXParams;
@@ -8,7 +9,7 @@ class SFXParams;
 // Both return at once and go by game time.
 namespace AudioUtils {
 
-void Fade(AudioSource& source, float from, float to, float duration);
+Tween Fade(AudioSource& source, float from, float to, float duration);
 void DelaySFX(float delay, Ptr<const SFXParams> sound);
 
 } // namespace AudioUtils

@@ -3,7 +3,7 @@
 #include "engine/animation/animation.h"
 #include "engine/async/time.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/data/rows/item_rows.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "zarn/data/text_localizer.h"
@@ -14,7 +14,7 @@ constexpr float MoveSeconds = 0.5f;
 
 void SetSprites(const std::vector<Ref<Image>>& images, Ptr<const Sprite> sprite) {
     for (const Ref<Image>& image : images) {
-        image->SetSpriteOrHide(sprite);
+        SpriteUtils::Show(*image, sprite);
     }
 }
 
@@ -105,7 +105,7 @@ Routine CardVisuals::MoveSequence(Vec3 from, Vec3 to) {
 
 void CardCountLabel::Prepare(Ptr<const RarityRow> rarity, int count) {
     m_textRarity->SetTextID(rarity->Name);
-    m_icon->SetSpriteOrHide(rarity->CountIcon);
+    SpriteUtils::Show(*m_icon, rarity->CountIcon);
     m_textCount->SetText(Formatting::Format("x{0}", count));
     m_textCount->SetColor(rarity->Color);
 }

@@ -1,7 +1,6 @@
 #include "game/ui/menu/cards/item_upgrade_view.h"
 
 #include "engine/animation/animation.h"
-#include "engine/animation/tween.h"
 #include "engine/audio/audio_source.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/items/inventory_item.h"
@@ -105,8 +104,8 @@ void ItemUpgradeView::BringInCard() {
 }
 
 void ItemUpgradeView::FadeBackground(float from, float to, float seconds) {
-    Tween::StopAll(m_bgAudio.Get());
-    AudioUtils::Fade(*m_bgAudio, from, to, seconds);
+    m_fade.Stop();
+    m_fade = AudioUtils::Fade(*m_bgAudio, from, to, seconds);
 }
 
 std::vector<Ref<StatLabel>> ItemUpgradeView::CreateStats(bool showUpgrade) {

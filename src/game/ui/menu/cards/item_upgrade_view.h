@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/tween.h"
 #include "game/ui/common/labels/stat_label.h"
 #include "zarn/ui/view.h"
 
@@ -44,4 +45,5 @@ private:
     int m_oldLevel = 0;
     int m_newLevel = 0;
     RoutineHandle m_upgradeSequence;
+    Tween m_fade;
 };

@@ -1,6 +1,6 @@
 #include "game/ui/menu/items/bundle_label.h"
 
-#include "engine/ui/image.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/ui/menu/items/item_label_base.h"
@@ -31,7 +31,7 @@ void BundleTooltip::Prepare(Ptr<const BundleRow> data) {
 
 void BundleLabel::Prepare(Ptr<const BundleRow> data) {
     m_data = data;
-    m_icon->SetSpriteOrHide(data->UI ? data->UI->Icon : nullptr);
+    SpriteUtils::Show(*m_icon, data->UI ? data->UI->Icon : nullptr);
 }
 
 void BundleLabel::OnClick() {

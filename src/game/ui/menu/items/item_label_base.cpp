@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "engine/ui/widgets/button.h"
 #include "game/data/bundles.h"
 #include "game/data/game_data.h"
@@ -112,7 +112,7 @@ void ItemLabelBase::SetContextFull() {
     m_contentFull->SetActive(true);
 
     const Ptr<const InventoryContextRow> context = m_itemData->PrimaryContext;
-    m_iconInventoryContext->SetSpriteOrHide(context ? context->Icon : nullptr);
+    SpriteUtils::Show(*m_iconInventoryContext, context ? context->Icon : nullptr);
     m_textInventoryContextFull->SetArguments(context ? Zarn::Localization::Get(context->Name) : std::string());
 }
 

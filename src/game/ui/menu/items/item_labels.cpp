@@ -1,6 +1,6 @@
 #include "game/ui/menu/items/item_labels.h"
 
-#include "engine/ui/image.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/data/bundles.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/items/inventory.h"
@@ -33,7 +33,7 @@ void ItemLabelCard::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions
 
 void ItemLabelWithIcon::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {
     ItemLabelBase::Prepare(data, count, options);
-    m_icon->SetSpriteOrHide(data->Icon);
+    SpriteUtils::Show(*m_icon, data->Icon);
 }
 
 void ItemLabelWithIcon::ShowTooltip() {

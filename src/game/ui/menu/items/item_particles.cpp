@@ -4,7 +4,7 @@
 #include "engine/async/time.h"
 #include "engine/render/world/particle_system.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/data/rows/item_rows.h"
 #include "game/ui/common/audio/sfx_params.h"
 
@@ -70,12 +70,12 @@ Routine ItemParticle::Disappear() {
 }
 
 void ItemParticleCard::Prepare(Ptr<const ItemRow> data) {
-    m_illustration->SetSpriteOrHide(data->Illustration);
-    m_frame->SetSpriteOrHide(data->Rarity ? data->Rarity->Frame : nullptr);
+    SpriteUtils::Show(*m_illustration, data->Illustration);
+    SpriteUtils::Show(*m_frame, data->Rarity ? data->Rarity->Frame : nullptr);
 }
 
 void ItemParticleCurrency::Prepare(Ptr<const ItemRow> data) {
-    m_icon->SetSpriteOrHide(data->Icon);
+    SpriteUtils::Show(*m_icon, data->Icon);
 }
 
 Vec3 ItemParticleTargets::GetTarget(Ptr<const ItemRow> data) const {

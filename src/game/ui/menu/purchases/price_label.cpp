@@ -1,6 +1,7 @@
 #include "game/ui/menu/purchases/price_label.h"
 
-#include "engine/ui/image.h"
+#include "game/ui/common/labels/sprite_utils.h"
+#include "engine/render/text/font.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
@@ -14,13 +15,13 @@ void PriceLabel::Prepare(const Price& price) {
         return;
     }
     m_icon->Owner().SetActive(true);
-    m_icon->SetSpriteOrHide(m_price.Cost.front().Item->Icon);
+    SpriteUtils::Show(*m_icon, m_price.Cost.front().Item->Icon);
     Refresh();
 }
 
 void PriceLabel::Prepare(const Zarn::IAPRow& iap) {
     m_price = {};
-    ShowWithoutIcon(Zarn::StorePurchases::Instance->GetLocalizedPrice(iap, FONT));
+    ShowWithoutIcon(Zarn::StorePurchases::Instance->GetLocalizedPrice(iap, Font::All().front()));
 }
 
 void PriceLabel::Refresh() {
