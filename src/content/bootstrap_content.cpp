@@ -18,6 +18,7 @@
 #include "game/systems/seen_level_blocks.h"
 #include "game/systems/tutorials.h"
 #include "game/ui/common/scrolling/draggable.h"
+#include "game/ui/menu/cards/card_system.h"
 #include "game/ui/startup/connection_dialogs.h"
 #include "game/ui/startup/purchase_dialogs.h"
 #include "zarn/core/app_rating.h"
@@ -87,6 +88,7 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
         Add<Campaigns>,
         Add<ItemGenerators>,
         Add<UpgradeSystem>,
+        Add<CardSystem>,
         Add<Events>,
         Add<Quests>,
         Add<Offers>,

@@ -1,6 +1,7 @@
 #include "content/loadable_assets.h"
 
 #include "content/common/widgets.h"
+#include "content/items/items.h"
 #include "engine/render/sprite.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "zarn/data/loadable_assets.h"
@@ -30,6 +31,16 @@ void AddSounds(LoadableAssetsConfig& assets) {
     assets.AddFolder("Audio/Deaths", "battle", SFXParams::Find);
 }
 
+void AddItemTemplates(LoadableAssetsConfig& assets) {
+    assets.Add("UI/Card", CardTemplate);
+    assets.Add("UI/ItemLabelCard", ItemLabelCardTemplate);
+    assets.Add("UI/ItemLabelConsumable", ItemLabelConsumableTemplate);
+    assets.Add("UI/ItemLabelCurrency", ItemLabelCurrencyTemplate);
+    assets.Add("UI/ItemLabelLootbox", ItemLabelLootboxTemplate);
+    assets.Add("UI/ItemParticleCard", ItemParticleCardTemplate);
+    assets.Add("UI/ItemParticleCurrency", ItemParticleCurrencyTemplate);
+}
+
 } // namespace
 
 // A template is listed under its whole path: assets.Add("UI/Card", CardTemplate).
@@ -38,6 +49,7 @@ void InstallLoadableAssets() {
     assets = {};
     AddSprites(assets);
     AddSounds(assets);
+    AddItemTemplates(assets);
     assets.Add("UI/Generic Tooltip", GenericTooltipTemplate);
     assets.Add("UI/Stat Label", StatLabelTemplate);
 }

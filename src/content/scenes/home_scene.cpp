@@ -1,8 +1,10 @@
 #include "content/scenes/scenes.h"
 
 #include "content/common/popups.h"
+#include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/scenes/layers.h"
+#include "game/ui/menu/cards/item_upgrade_view.h"
 #include "zarn/ui/view_manager.h"
 
 namespace {
@@ -14,6 +16,10 @@ void AddViews(Object& views) {
     // The home screen.
 
     // Items and purchases.
+    InsufficientFundsViewTemplate.Instantiate(views);
+    ActionPointViewTemplate.Instantiate(views);
+    ItemUpgradeViewTemplate.Instantiate(views);
+    RewardListViewTemplate.Instantiate(views);
 
     // Before, during and after a battle.
 
@@ -26,6 +32,7 @@ void BuildHomeScene(Object& roots) {
     Object& canvas = Kit::RootCanvas(roots, "Canvas", CanvasOrder::Main);
     Object& content = Kit::Group(canvas, "Content");
     AddViews(Kit::Layer(content, "Views").Views());
+    BuildItemParticleTargets(canvas);
     Kit::SafeArea(canvas, "Tooltips");
 
     BuildOverlayLayer(roots);

@@ -4,7 +4,7 @@
 
 struct InventoryItem;
 
-// Hears of every change of a stack's level, wherever the upgrade was started.
+// Shows the level-up screen at every change of a stack's level, wherever the upgrade was started.
 class UpgradeSystem : public SingletonBehaviour<UpgradeSystem> {
 private:
     void OnEnable() override;

@@ -22,7 +22,7 @@ Ptr<const ItemRow> FindRow(int typeID) {
     return row;
 }
 
-void Keep(ItemLabelBase::Labels& labels, ItemLabelBase* label) {
+void Append(ItemLabelBase::Labels& labels, ItemLabelBase* label) {
     if (label) {
         labels.emplace_back(label);
     }
@@ -62,7 +62,7 @@ ItemLabelBase::Labels ItemLabelBase::CreateAll(std::span<const Protocol::BundleC
     Labels labels;
     for (const Protocol::BundleContent& content : bundleContent) {
         for (const Shared<Protocol::BundleItem>& item : Bundles::GetItemEnumerator(content)) {
-            Keep(labels, Create(*item, parent, options));
+            Append(labels, Create(*item, parent, options));
         }
     }
     return labels;
@@ -72,7 +72,7 @@ ItemLabelBase::Labels ItemLabelBase::CreateAll(std::span<const Protocol::ItemCou
                                                ItemLabelOptions options) {
     Labels labels;
     for (const Protocol::ItemCountPair& item : items) {
-        Keep(labels, Create(FindRow(item.TypeID), item.Count, parent, options));
+        Append(labels, Create(FindRow(item.TypeID), item.Count, parent, options));
     }
     return labels;
 }
@@ -81,7 +81,7 @@ ItemLabelBase::Labels ItemLabelBase::CreateAll(std::span<const BundleReward> rew
                                                ItemLabelOptions options) {
     Labels labels;
     for (const auto& [typeID, count] : Bundles::Evaluate(reward)) {
-        Keep(labels, Create(FindRow(typeID), count, parent, options));
+        Append(labels, Create(FindRow(typeID), count, parent, options));
     }
     return labels;
 }
