@@ -92,7 +92,8 @@ void BuildUpgradeStage(ItemUpgradeView& view, Object& stage) {
     };
 
     Kit::Halo(mark("Glow", CardPlace), 1000, Palette::Gold);
-    Kit::Place(*Kit::Ribbon(stage, "Ribbon", "MI_CARD_UPGRADED").Owner().Parent(), Kit::At::Center, {1000, 180}, {0, 760});
+    Kit::Place(*Kit::Ribbon(stage, "Ribbon", "MI_CARD_UPGRADED").Owner().Parent(), Kit::At::Center, {1000, 180},
+               {0, 760});
     view.m_textCardName = Kit::Title(stage, "Name");
     Kit::Place(*view.m_textCardName, Kit::At::Center, {900, 100}, {0, 590});
 
@@ -103,7 +104,8 @@ void BuildUpgradeStage(ItemUpgradeView& view, Object& stage) {
     Kit::Place(*view.m_cardVisuals, Kit::At::Center, Kit::TileSize(CardWidth), CardPlace);
     view.m_cardUpgradeSlider = Kit::UpgradeBar(stage, "Copies", 72);
     Kit::Place(*view.m_cardUpgradeSlider, Kit::At::Center, {CardWidth, 72}, {0, -120});
-    view.m_statsParent = Kit::Place(Kit::Column(stage, "Stats", {.spacing = 16}), Kit::At::Center, {820, 600}, {0, -510});
+    view.m_statsParent =
+        Kit::Place(Kit::Column(stage, "Stats", {.spacing = 16}), Kit::At::Center, {820, 600}, {0, -510});
 }
 
 void BuildItemUpgradeView(Object& root) {

@@ -114,8 +114,9 @@ void BuildConsumableLine(Object& root) {
 
     Object& texts = Kit::FlexWidth(Kit::Column(root, "Texts", {.spacing = 4, .align = Align::Center}));
     label.m_textName = Kit::Label(texts, "Name", "", {.color = Palette::Violet, .align = TextAlign::Left});
-    label.m_textDescription = Kit::Label(
-        texts, "Description", "", {.size = Metrics::SmallText, .color = Palette::Ink, .align = TextAlign::Left, .wrap = true});
+    label.m_textDescription =
+        Kit::Label(texts, "Description", "",
+                   {.size = Metrics::SmallText, .color = Palette::Ink, .align = TextAlign::Left, .wrap = true});
     Kit::OnClick(Kit::TextButton(root, "Use", "MI_USE_ITEM", Palette::Green, 108), label, &ItemLabelConsumable::Use);
 }
 

@@ -11,16 +11,17 @@ Object& MakeParticle(ItemParticle& particle, Vec2 size) {
     Object& root = Kit::Hide(Kit::Place(particle, Kit::At::Center, size));
     particle.m_visuals = Kit::Group(root, "Visuals");
     particle.m_disappearSFX = SFXParams::Load("ui/coin");
-    particle.m_disappearParticle = Kit::Group(root, "Sparks").Add<ParticleSystem>(ParticleSettings{
-        .duration = 0.35f,
-        .playOnEnable = false,
-        .bursts = {{.count = 6}},
-        .speed = {300, 520},
-        .lifetime = {0.3f},
-        .size = {24, 40},
-        .colors = {Palette::White, Palette::Gold},
-        .sizeOverLife = Curve::Between(1, 0),
-    });
+    particle.m_disappearParticle = Kit::Group(root, "Sparks")
+                                       .Add<ParticleSystem>(ParticleSettings{
+                                           .duration = 0.35f,
+                                           .playOnEnable = false,
+                                           .bursts = {{.count = 6}},
+                                           .speed = {300, 520},
+                                           .lifetime = {0.3f},
+                                           .size = {24, 40},
+                                           .colors = {Palette::White, Palette::Gold},
+                                           .sizeOverLife = Curve::Between(1, 0),
+                                       });
     return *particle.m_visuals;
 }
 

@@ -46,7 +46,8 @@ void BuildActionPointView(Object& root) {
 
 } // namespace
 
-const Template<InsufficientFundsView> InsufficientFundsViewTemplate("InsufficientFundsView", BuildInsufficientFundsView);
+const Template<InsufficientFundsView> InsufficientFundsViewTemplate("InsufficientFundsView",
+                                                                    BuildInsufficientFundsView);
 const Template<ActionPointView> ActionPointViewTemplate("ActionPointView", BuildActionPointView);
 
 namespace Kit {

@@ -3,9 +3,9 @@
 #include "engine/animation/animation.h"
 #include "engine/async/time.h"
 #include "engine/ui/canvas_group.h"
-#include "game/ui/common/labels/sprite_utils.h"
 #include "game/data/rows/item_rows.h"
 #include "game/ui/common/audio/sfx_params.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "zarn/data/text_localizer.h"
 
 namespace {

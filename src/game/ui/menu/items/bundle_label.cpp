@@ -1,8 +1,8 @@
 #include "game/ui/menu/items/bundle_label.h"
 
-#include "game/ui/common/labels/sprite_utils.h"
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/item_rows.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "zarn/data/text_localizer.h"
 

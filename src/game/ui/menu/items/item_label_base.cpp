@@ -2,11 +2,11 @@
 
 #include "base/log.h"
 #include "engine/ui/canvas_group.h"
-#include "game/ui/common/labels/sprite_utils.h"
 #include "engine/ui/widgets/button.h"
 #include "game/data/bundles.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/item_rows.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/menu/items/item_particles.h"
 #include "protocol/items.h"
 #include "zarn/data/localization.h"

@@ -34,15 +34,10 @@ void ItemLabelLayout::EmitRewards() {
 
 Object& ItemLabelLayout::LastParent(size_t count) const {
     switch (count) {
-    case 1:
-        return *m_oneItemParent;
-    case 2:
-        return *m_twoItemParent;
-    case 3:
-        return *m_threeItemParentRest;
-    case 4:
-        return *m_fourItemParent;
-    default:
-        return *m_moreItemsParent;
+    case 1: return *m_oneItemParent;
+    case 2: return *m_twoItemParent;
+    case 3: return *m_threeItemParentRest;
+    case 4: return *m_fourItemParent;
+    default: return *m_moreItemsParent;
     }
 }

@@ -1,9 +1,9 @@
 #include "game/ui/menu/items/item_labels.h"
 
-#include "game/ui/common/labels/sprite_utils.h"
 #include "game/data/bundles.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/items/inventory.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/menu/cards/card_visuals.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/connection.h"

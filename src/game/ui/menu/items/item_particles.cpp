@@ -4,9 +4,9 @@
 #include "engine/async/time.h"
 #include "engine/render/world/particle_system.h"
 #include "engine/ui/canvas.h"
-#include "game/ui/common/labels/sprite_utils.h"
 #include "game/data/rows/item_rows.h"
 #include "game/ui/common/audio/sfx_params.h"
+#include "game/ui/common/labels/sprite_utils.h"
 
 namespace {
 

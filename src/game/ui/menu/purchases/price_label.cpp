@@ -1,10 +1,10 @@
 #include "game/ui/menu/purchases/price_label.h"
 
-#include "game/ui/common/labels/sprite_utils.h"
 #include "engine/render/text/font.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/services/store_purchases.h"
 

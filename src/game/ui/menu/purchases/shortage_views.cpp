@@ -58,9 +58,9 @@ void ActionPointView::RefreshCountdown() {
 
 void ActionPointView::RefreshConsumables() {
     std::vector<Shared<InventoryItem>> stacks;
-    std::ranges::copy_if(Inventory::Instance->Items(), std::back_inserter(stacks), [](const Shared<InventoryItem>& stack) {
-        return static_cast<bool>(stack->Data.As<ConsumableItemRow>());
-    });
+    std::ranges::copy_if(
+        Inventory::Instance->Items(), std::back_inserter(stacks),
+        [](const Shared<InventoryItem>& stack) { return static_cast<bool>(stack->Data.As<ConsumableItemRow>()); });
     std::ranges::stable_sort(stacks, {}, [](const Shared<InventoryItem>& stack) { return stack->TypeID; });
 
     m_labelParent->DestroyChildren();

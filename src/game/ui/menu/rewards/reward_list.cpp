@@ -18,7 +18,8 @@ void RewardList::Prepare(std::span<const BundleReward> data) {
 void RewardList::Prepare(std::span<const ArenaBundleReward> data, Ptr<const ArenaRow> arena) {
     std::vector<BundleReward> rewards;
     for (const ArenaBundleReward& line : data) {
-        const auto match = std::ranges::find(line.Bundle, arena, [](Ptr<const ArenaBundleRow> row) { return row->Arena; });
+        const auto match =
+            std::ranges::find(line.Bundle, arena, [](Ptr<const ArenaBundleRow> row) { return row->Arena; });
         if (match != line.Bundle.end()) {
             rewards.push_back({(*match)->Bundle, line.Count, line.Multiplier});
         } else {

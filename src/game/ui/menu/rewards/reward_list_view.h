@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/rows/forward.h"
-#include "game/ui/common/scroll_recycler.h"
+#include "game/ui/common/scrolling/scroll_recycler.h"
 #include "zarn/ui/view.h"
 
 class RewardList;
