@@ -48,14 +48,9 @@ AnimationClip ResetClip() {
 }
 
 WorldText& BannerText(Object& banner, std::string name, float y, float size, Color color = Palette::White) {
-    const TextStyle style{.size = size,
-                          .minSize = size / 2,
-                          .wrap = false,
-                          .ellipsis = true,
-                          .markup = false,
-                          .outline = size / 8,
-                          .outlineColor = Palette::Ink};
-    auto& text = World::Group(banner, std::move(name), {0, y}).Add<WorldText>("", style, color);
+    WorldText& text = World::Value(banner, std::move(name), size, {.at = {0, y}, .color = color});
+    text.m_style.minSize = size / 2;
+    text.m_style.ellipsis = true;
     text.m_boxSize = {3.2f, size * 1.5f};
     return text;
 }

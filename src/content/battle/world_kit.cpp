@@ -18,6 +18,13 @@ SpriteRenderer& World::Picture(Kit::Node parent, std::string name, std::string_v
     return picture;
 }
 
+WorldText& World::Value(Kit::Node parent, std::string name, float size, const PictureOptions& options) {
+    const TextStyle style{.size = size, .wrap = false, .markup = false, .outline = size / 7, .outlineColor = Palette::Ink};
+    auto& text = Group(parent, std::move(name), options.at).Add<WorldText>("", style, options.color);
+    text.m_sortingOrder = options.order;
+    return text;
+}
+
 ParticleSystem& World::Particles(Kit::Node parent, std::string name, ParticleSettings settings, Vec2 at) {
     return Group(parent, std::move(name), at).Add<ParticleSystem>(std::move(settings), BattleOrder::Effects);
 }

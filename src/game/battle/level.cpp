@@ -4,6 +4,7 @@
 #include "game/battle/blocks/level_block.h"
 #include "game/battle/game_manager.h"
 #include "game/data/game_data.h"
+#include "zarn/core/random_picks.h"
 
 Shared<Level> Level::Create(Object& root, const Protocol::DefenderLayout& msg, int initiallyVisible, int advanceRows,
                             float healthMultiplier) {
@@ -51,6 +52,24 @@ std::vector<LevelBlock*> Level::GetConnected(const GridRect& rect) const {
     std::ranges::copy_if(m_blocks, std::back_inserter(connected),
                          [&](const LevelBlock* other) { return other->IsShown() && other->Rect().Touches(rect); });
     return connected;
+}
+
+bool Level::ActOnArea(const EffectRow& effect, const GridRect& area, const LevelBlock* except, const std::function<bool(LevelBlock&)>& act) const {
+    std::vector<LevelBlock*> targets = ActiveBlocks();
+    std::erase_if(targets, [&](const LevelBlock* block) {
+        return block == except || !block->Rect().Overlaps(area) || !block->CanApplyEffect(effect);
+    });
+    const int wanted = effect.Count.value_or(std::ssize(targets));
+    if (wanted < std::ssize(targets)) {
+        Zarn::Extensions::Shuffle(targets);
+    }
+    int successes = 0;
+    for (LevelBlock* target : targets) {
+        if (successes < wanted && act(*target)) {
+            ++successes;
+        }
+    }
+    return successes > 0;
 }
 
 bool Level::Empty() const {

@@ -8,6 +8,7 @@
 void HealthBar::Prepare(float health, float maxHealth) {
     m_health = health;
     m_maxHealth = maxHealth;
+    Owner().SetActive(true);
     OnChange(0);
 }
 

@@ -14,6 +14,7 @@ public:
     // Played on damage.
     Ref<Animation> m_animation;
 
+    // Also shows it, so that what cannot be destroyed has no bar.
     void Prepare(float health, float maxHealth);
     void OnChange(float delta);
 

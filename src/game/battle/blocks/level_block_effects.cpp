@@ -152,22 +152,7 @@ bool LevelBlock::Act(const EffectRow& effect, float value) {
 }
 
 bool LevelBlock::ActOnArea(const EffectRow& effect, const std::function<bool(LevelBlock&)>& act) {
-    const GridRect area = EffectAreaRect(effect);
-    std::vector<LevelBlock*> targets = m_level->ActiveBlocks();
-    std::erase_if(targets, [&](const LevelBlock* block) {
-        return block == this || !block->Rect().Overlaps(area) || !block->CanApplyEffect(effect);
-    });
-    const int wanted = effect.Count.value_or(std::ssize(targets));
-    if (wanted < std::ssize(targets)) {
-        Zarn::Extensions::Shuffle(targets);
-    }
-    int successes = 0;
-    for (LevelBlock* target : targets) {
-        if (successes < wanted && act(*target)) {
-            ++successes;
-        }
-    }
-    return successes > 0;
+    return m_level->ActOnArea(effect, EffectAreaRect(effect), this, act);
 }
 
 bool LevelBlock::SpawnMonsters(const EffectRow& effect, int level) {

@@ -1,0 +1,103 @@
+#include "engine/render/world/camera.h"
+#include "engine/render/world/particle_system.h"
+#include "engine/render/world/sprite_renderer.h"
+#include "engine/scene/screen.h"
+#include "game/battle/arena/ingame_camera.h"
+#include "game/battle/fx/animation_curve_sampler.h"
+#include "game/battle/fx/decal.h"
+#include "game/battle/fx/effect_fx.h"
+#include "game/battle/fx/effect_pool.h"
+#include "game/battle/fx/idle_animations.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using BattleFXTest = EngineTest;
+
+TEST_F(BattleFXTest, PoolLendsTheSameInstanceAgainAndRefusesStrangers) {
+    auto& pool = Object::Create("Pool").Add<EffectPool>();
+    const Template<EffectFX> ring("Ring", [](Object& root) { root.Add<EffectFX>().m_destroyAfter = 0.5f; });
+
+    ring->Play({1, 2, 0});
+    Object& first = pool.Owner().Child(0);
+    EXPECT_EQ(first.Position(), Vec3(1, 2, 0));
+    StepSeconds(0.6f);
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_TRUE(pool.InUse().empty());
+
+    ring->Play({3, 4, 0});
+    EXPECT_EQ(pool.Owner().ChildCount(), 1);
+    EXPECT_TRUE(first.IsActive());
+
+    Object& stranger = Object::Create("Stranger");
+    pool.Free(stranger);
+    EXPECT_TRUE(stranger.IsActive());
+    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre("Trying to return non-pooled Stranger into EffectPool"));
+}
+
+TEST_F(BattleFXTest, BurstsShareOneInstance) {
+    Object& pool = Object::Create("Pool").Add<SharedEffectPool>().Owner();
+    const Template<ParticleEmitFX> sparks("Sparks", [](Object& root) {
+        root.Add<ParticleEmitFX>();
+        root.Add<ParticleSystem>(ParticleSettings{.playOnEnable = false, .bursts = {{3}}});
+    });
+
+    sparks->Play({1, 0, 0});
+    sparks->Play({2, 0, 0});
+
+    ASSERT_EQ(pool.ChildCount(), 1);
+    EXPECT_EQ(pool.Child(0).Position().x, 2);
+    EXPECT_EQ(pool.Child(0).Get<ParticleSystem>().ParticleCount(), 6);
+}
+
+TEST_F(BattleFXTest, DecalStaysThenFadesAndGoes) {
+    const Ref<Object> root = Object::Create("Decal");
+    const auto& sprite = root->Add<SpriteRenderer>();
+    root->Add<Decal>().m_rotateNode = root;
+
+    StepSeconds(2.9f);
+    EXPECT_EQ(sprite.GetColor().A, 1);
+    StepSeconds(0.6f);
+    EXPECT_NEAR(sprite.GetColor().A, 0.5f, 0.05f);
+    StepSeconds(0.6f);
+    EXPECT_FALSE(root);
+}
+
+TEST_F(BattleFXTest, PingPongGoesThereAndBackInItsDuration) {
+    Object& object = Object::Create("Mover", false);
+    object.SetLocalPosition(Vec2(5, 0));
+    auto& move = object.Add<LocalMoveAnimation>();
+    move.m_type = LocalMoveAnimation::Type::PingPong;
+    move.m_toOffset = {1, 0, 0};
+    move.m_duration = 2;
+    object.SetActive(true);
+
+    StepSeconds(1);
+    EXPECT_NEAR(object.LocalPosition().x, 6, 0.01f);
+    StepSeconds(1);
+    EXPECT_NEAR(object.LocalPosition().x, 5, 0.01f);
+}
+
+TEST_F(BattleFXTest, CameraShowsTheWholeAreaOnAnyScreen) {
+    auto& fitter = Object::Create("Rig").Add<OrthographicCameraFitter>();
+    fitter.m_camera = fitter.Owner().Add<CameraRig>();
+    fitter.m_area = {8, 12};
+
+    for (const auto& [screen, size] : {std::pair{Vec2(1000, 1000), 6.0f}, {Vec2(500, 1500), 12.0f}}) {
+        Screen::Resize(screen);
+        Step();
+        EXPECT_FLOAT_EQ(fitter.m_camera->m_orthographicSize, size);
+    }
+}
+
+TEST(AnimationCurveSamplerTest, InvertsTheAreaUnderItsCurve) {
+    const IntegrateFunc flat([](float) { return 1.0f; }, 0, 2, 4);
+    EXPECT_EQ(flat.Total(), 2);
+    EXPECT_EQ(flat.Evaluate(0.75f), 0.75f);
+
+    EXPECT_NEAR(AnimationCurveSampler(Curve::Between(0, 1), 200).Invert(0.25f), 0.5f, 1e-3f);
+    // Out here, the ends can never come within the bisection's precision.
+    EXPECT_NEAR(AnimationCurveSampler(Curve{{5000, 1}, {5001, 1}}, 10).Invert(0.3f), 5000.3f, 1e-2f);
+}
+
+} // namespace
