@@ -7,7 +7,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Seeded layouts are bit-exact, so floating-point operations are never fused or reordered.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
-add_link_options(-fuse-ld=mold LINKER:--as-needed)
+# The standard library comes first, or its inline functions would drag in whichever of our objects has a copy.
+add_link_options(-fuse-ld=mold LINKER:--as-needed -lstdc++)
 
 if(PELLMOOR_SANITIZE)
     add_compile_options(-fsanitize=${PELLMOOR_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)

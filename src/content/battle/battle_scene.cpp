@@ -44,7 +44,9 @@ void AddBounds(Object& moving) {
     AddBox(moving, "Left Wall", {outer.Min, {Field.Min.x, outer.Max.y}}, BattleLayer::Walls);
     AddBox(moving, "Right Wall", {{Field.Max.x, outer.Min.y}, outer.Max}, BattleLayer::Walls);
     AddBox(moving, "Ceiling", {{outer.Min.x, Field.Max.y}, outer.Max}, BattleLayer::Walls);
-    AddBox(moving, "Bottom", {outer.Min, {outer.Max.x, Field.Min.y}}, BattleLayer::Bottom).Owner().Add<GameAreaBottom>();
+    AddBox(moving, "Bottom", {outer.Min, {outer.Max.x, Field.Min.y}}, BattleLayer::Bottom)
+        .Owner()
+        .Add<GameAreaBottom>();
 
     BoxCollider& failsafe = AddBox(moving, "Failsafe", {Field.Min - 0.5f, Field.Max + 0.5f}, BattleLayer::Failsafe);
     failsafe.Owner().Add<PlayArea>().m_failsafe = failsafe;
@@ -54,8 +56,9 @@ void AddBounds(Object& moving) {
     AddBox(moving, "Aim Area", aimArea, BattleLayer::Pointer).Owner().Add<PlayerInput>();
 
     const Vec2 ledge(Everywhere, 8);
-    World::Picture(moving, "Ledge", "",
-                   {.at = {0, Field.Min.y - ledge.y / 2}, .order = BattleOrder::Aim - 1, .color = Palette::Ink, .size = ledge});
+    World::Picture(
+        moving, "Ledge", "",
+        {.at = {0, Field.Min.y - ledge.y / 2}, .order = BattleOrder::Aim - 1, .color = Palette::Ink, .size = ledge});
 }
 
 Object& AddCameraRig(Object& parent, std::string name, float y, float blendTime) {

@@ -25,7 +25,8 @@ AnimationClip Wobble(std::string name, Vec2 squash, float seconds) {
 // Draws back, and strikes toward the hero.
 AnimationClip Lunge(std::string name, float reach) {
     return AnimationClip(std::move(name))
-        .Move("Body", {{0, {0, 0}}, {0.3f, {0, 0.18f}, Ease::OutQuad}, {0.45f, {0, -reach}, Ease::InCubic}, {0.7f, {0, 0}}})
+        .Move("Body",
+              {{0, {0, 0}}, {0.3f, {0, 0.18f}, Ease::OutQuad}, {0.45f, {0, -reach}, Ease::InCubic}, {0.7f, {0, 0}}})
         .Stretch("Body", {{0, {1, 1}}, {0.3f, {0.9f, 1.15f}}, {0.45f, {1.2f, 0.85f}}, {0.7f, {1, 1}}});
 }
 

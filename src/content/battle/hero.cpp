@@ -29,26 +29,30 @@ class Lean : public Component {
 };
 
 AnimatorController HeroController() {
-    const auto land = AnimationClip("Land")
-                          .Move(Figure, {{0, {0, 12}}, {0.5f, {0, 0}, Ease::InQuad}})
-                          .Stretch(Figure, {{0.48f, {0.8f, 1.25f}}, {0.55f, {1.35f, 0.6f}}, {1.1f, {1, 1}, Ease::OutElastic}})
-                          .Event(0.5f, &ParticleSystem::Play);
-    const auto idle = AnimationClip("Idle")
-                          .Stretch(Figure, {{0, {1, 1}}, {0.7f, {0.98f, 1.04f}, Ease::InOutSine}, {1.4f, {1, 1}, Ease::InOutSine}})
-                          .Looping();
+    const auto land =
+        AnimationClip("Land")
+            .Move(Figure, {{0, {0, 12}}, {0.5f, {0, 0}, Ease::InQuad}})
+            .Stretch(Figure, {{0.48f, {0.8f, 1.25f}}, {0.55f, {1.35f, 0.6f}}, {1.1f, {1, 1}, Ease::OutElastic}})
+            .Event(0.5f, &ParticleSystem::Play);
+    const auto idle =
+        AnimationClip("Idle")
+            .Stretch(Figure, {{0, {1, 1}}, {0.7f, {0.98f, 1.04f}, Ease::InOutSine}, {1.4f, {1, 1}, Ease::InOutSine}})
+            .Looping();
     const auto attack = AnimationClip("Attack")
                             .Stretch(Figure, {{0, {1.1f, 0.9f}}, {0.08f, {0.95f, 1.08f}}, {0.16f, {1.1f, 0.9f}}})
                             .Looping();
     const auto run = AnimationClip("Run")
                          .Move(Figure, {{0, {0, 0}}, {0.12f, {0, 0.16f}, Ease::OutQuad}, {0.24f, {0, 0}, Ease::InQuad}})
                          .Looping();
-    const auto die = AnimationClip("Die")
-                         .Rotate(Figure, {{0, 0}, {0.6f, 88, Ease::OutBounce}})
-                         .Move(Figure, {{0, {0, 0}}, {0.15f, {0.2f, 0.6f}, Ease::OutQuad}, {0.5f, {0.5f, 0.3f}, Ease::InQuad}});
-    const auto victory = AnimationClip("Victory")
-                             .Move(Figure, {{0.1f, {0, 0}}, {0.35f, {0, 0.55f}, Ease::OutQuad}, {0.6f, {0, 0}, Ease::InQuad}})
-                             .Stretch(Figure, {{0, {1, 1}}, {0.1f, {1.2f, 0.8f}}, {0.25f, {0.9f, 1.12f}}, {0.6f, {1, 1}}})
-                             .Looping();
+    const auto die =
+        AnimationClip("Die")
+            .Rotate(Figure, {{0, 0}, {0.6f, 88, Ease::OutBounce}})
+            .Move(Figure, {{0, {0, 0}}, {0.15f, {0.2f, 0.6f}, Ease::OutQuad}, {0.5f, {0.5f, 0.3f}, Ease::InQuad}});
+    const auto victory =
+        AnimationClip("Victory")
+            .Move(Figure, {{0.1f, {0, 0}}, {0.35f, {0, 0.55f}, Ease::OutQuad}, {0.6f, {0, 0}, Ease::InQuad}})
+            .Stretch(Figure, {{0, {1, 1}}, {0.1f, {1.2f, 0.8f}}, {0.25f, {0.9f, 1.12f}}, {0.6f, {1, 1}}})
+            .Looping();
 
     // "Idle" only ends an action: it must not cut the landing short, nor raise the dead.
     return AnimatorController({land, idle, attack, run, die, victory})
@@ -65,8 +69,7 @@ void AddBody(Player& player) {
     Object& body = World::Group(player, "Body");
     Object& feet = World::Group(body, "Feet");
     feet.Add<Lean>();
-    World::Picture(feet, "Shadow", "battle/shadow",
-                   {.order = BattleOrder::Decals});
+    World::Picture(feet, "Shadow", "battle/shadow", {.order = BattleOrder::Decals});
     World::Picture(feet, "Figure", "battle/hero", {.order = BattleOrder::Hero, .size = Vec2(1.04f, 1.3f)});
     World::Particles(feet, "Dust",
                      {.sprite = World::Shape("puff"),

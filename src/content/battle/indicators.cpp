@@ -20,14 +20,16 @@ struct BarLook {
 const AnimationClip Bump = AnimationClip("Bump").Scale("", {{0, 1.18f}, {0.15f, 1, Ease::OutQuad}});
 
 // It ends at no size, since nothing else hides a number whose block is gone.
-const AnimationClip Rise = AnimationClip("Rise")
-                               .Move("Text", {{0, {0, 0}}, {0.75f, {0, 0.35f}, Ease::OutCubic}})
-                               .Scale("Text", {{0, 1.4f}, {0.12f, 1, Ease::OutQuad}, {0.6f, 1}, {0.75f, 0, Ease::InQuad}});
+const AnimationClip Rise =
+    AnimationClip("Rise")
+        .Move("Text", {{0, {0, 0}}, {0.75f, {0, 0.35f}, Ease::OutCubic}})
+        .Scale("Text", {{0, 1.4f}, {0.12f, 1, Ease::OutQuad}, {0.6f, 1}, {0.75f, 0, Ease::InQuad}});
 
 // Scaled rather than sliced, so that the ends stay round at any height.
 void AddCapsule(Kit::Node parent, std::string name, Vec2 at, Vec2 size, Color color, int order) {
     const float scale = size.y / Sprite::Load("battle/bar")->WorldSize().y;
-    World::Picture(parent, std::move(name), "battle/bar", {.at = at, .order = order, .color = color, .size = size / scale})
+    World::Picture(parent, std::move(name), "battle/bar",
+                   {.at = at, .order = order, .color = color, .size = size / scale})
         .Owner()
         .SetLocalScale(scale);
 }

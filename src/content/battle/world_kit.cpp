@@ -19,7 +19,8 @@ SpriteRenderer& World::Picture(Kit::Node parent, std::string name, std::string_v
 }
 
 WorldText& World::Value(Kit::Node parent, std::string name, float size, const PictureOptions& options) {
-    const TextStyle style{.size = size, .wrap = false, .markup = false, .outline = size / 7, .outlineColor = Palette::Ink};
+    const TextStyle style{
+        .size = size, .wrap = false, .markup = false, .outline = size / 7, .outlineColor = Palette::Ink};
     auto& text = Group(parent, std::move(name), options.at).Add<WorldText>("", style, options.color);
     text.m_sortingOrder = options.order;
     return text;

@@ -54,7 +54,8 @@ std::vector<LevelBlock*> Level::GetConnected(const GridRect& rect) const {
     return connected;
 }
 
-bool Level::ActOnArea(const EffectRow& effect, const GridRect& area, const LevelBlock* except, const std::function<bool(LevelBlock&)>& act) const {
+bool Level::ActOnArea(const EffectRow& effect, const GridRect& area, const LevelBlock* except,
+                      const std::function<bool(LevelBlock&)>& act) const {
     std::vector<LevelBlock*> targets = ActiveBlocks();
     std::erase_if(targets, [&](const LevelBlock* block) {
         return block == except || !block->Rect().Overlaps(area) || !block->CanApplyEffect(effect);

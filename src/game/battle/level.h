@@ -34,7 +34,8 @@ public:
     // The active blocks that share an edge with these cells, whose own block may be gone.
     std::vector<LevelBlock*> GetConnected(const GridRect& rect) const;
     // Tries `act` on the effect's targets in an area until it has succeeded `Count` times. False if it never did.
-    bool ActOnArea(const EffectRow& effect, const GridRect& area, const LevelBlock* except, const std::function<bool(LevelBlock&)>& act) const;
+    bool ActOnArea(const EffectRow& effect, const GridRect& area, const LevelBlock* except,
+                   const std::function<bool(LevelBlock&)>& act) const;
 
     // The height in the world of row 0's far edge.
     int RowOffset() const { return m_rowOffset; }

@@ -203,7 +203,8 @@ Tween Player::Move(Vec3 to, float speed, Action onCompleted) {
     m_animator->SetTrigger("Run");
     Object& body = *m_heroTransform;
     const Quat heading = Facing(to - Owner().Position());
-    const Tween turn = Tween::LocalRotation(body, {.to = heading, .options = {.speed = TurnSpeed, .ease = Ease::InSine}});
+    const Tween turn =
+        Tween::LocalRotation(body, {.to = heading, .options = {.speed = TurnSpeed, .ease = Ease::InSine}});
     const Tween walk = Tween::Position(Owner(), {.to = to, .options = {.speed = speed, .ease = Ease::InOutSine}});
     const Tween turnBack = Tween::LocalRotation(
         body, {.from = heading, .to = Upright, .options = {.speed = TurnSpeed, .ease = Ease::InOutSine}});

@@ -147,7 +147,8 @@ void Projectile::Bounce(const CastHit& hit, Vec2& deltaPosition) {
     deltaPosition = glm::reflect(deltaPosition, hit.Normal);
     m_velocity = glm::reflect(m_velocity, hit.Normal);
     if (std::abs(Math::Normalized(m_velocity).x) > CosThreshold) {
-        const Vec2 bent(m_velocity.x < 0 ? -CosThreshold : CosThreshold, m_velocity.y < 0 ? -SinThreshold : SinThreshold);
+        const Vec2 bent(m_velocity.x < 0 ? -CosThreshold : CosThreshold,
+                        m_velocity.y < 0 ? -SinThreshold : SinThreshold);
         deltaPosition = bent * glm::length(deltaPosition);
         m_velocity = bent * glm::length(m_velocity);
     }

@@ -128,24 +128,15 @@ bool Projectile::PerformEffect(Vec2 deltaPosition, ProjectileEffect& effect, con
         // The chain outlives this projectile.
         GameManager::Instance->StartRoutine(ApplyProjectileChainDamage(effect, block));
         break;
-    case EffectType::SpawnProjectile:
-        SpawnProjectiles(deltaPosition, effect, hit);
-        break;
-    case EffectType::DamageOverTime:
-        AddBuff(block, row, effect.Value);
-        break;
-    case EffectType::HealHero:
-        Player::Instance->Heal(effect.Value);
-        break;
+    case EffectType::SpawnProjectile: SpawnProjectiles(deltaPosition, effect, hit); break;
+    case EffectType::DamageOverTime: AddBuff(block, row, effect.Value); break;
+    case EffectType::HealHero: Player::Instance->Heal(effect.Value); break;
     case EffectType::AddEffect:
         shown = level.ActOnArea(row, EffectAreaRect(block, hit, row), nullptr,
-                            [&](LevelBlock& target) { return AddBuff(target, *row.Effect, effect.Value); });
+                                [&](LevelBlock& target) { return AddBuff(target, *row.Effect, effect.Value); });
         break;
-    case EffectType::RemoveProjectile:
-        consumed = true;
-        break;
-    default:
-        shown = false;
+    case EffectType::RemoveProjectile: consumed = true; break;
+    default: shown = false;
     }
     if (shown) {
         DoVisual(row, hit.Point, block);
