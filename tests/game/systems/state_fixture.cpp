@@ -1,5 +1,6 @@
 #include "game/systems/state_fixture.h"
 
+#include "content/loadable_assets.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/event_rows.h"
 #include "game/data/rows/quest_rows.h"
@@ -58,6 +59,7 @@ void StateTest::StartClient() {
     Zarn::BootstrapConfig::Install(config);
     Zarn::Connection::SetGameMessages(Protocol::GameMessages());
     GameData::Register();
+    InstallLoadableAssets();
     Zarn::Bootstrap::OnBeforeSceneLoad();
 }
 
