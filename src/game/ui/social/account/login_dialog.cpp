@@ -1,9 +1,9 @@
 #include "game/ui/social/account/login_dialog.h"
 
+#include "game/ui/common/reply_wait.h"
 #include "game/ui/social/account/sign_in.h"
 #include "game/ui/social/account/sign_in_button.h"
 #include "zarn/net/base_account.h"
-#include "zarn/ui/view_manager.h"
 
 void LoginDialog::LoginApple() {
     BeginWaiting();
@@ -36,11 +36,9 @@ void LoginDialog::OnCreated() {
 }
 
 void LoginDialog::BeginWaiting() {
-    HandleInput(false);
-    GetViewManager().ShowLoading(true);
+    ReplyWait::Begin(*this, ReplyWait::Indicator::Loading);
 }
 
 void LoginDialog::EndWaiting() {
-    HandleInput(true);
-    GetViewManager().ShowLoading(false);
+    ReplyWait::End(*this);
 }
