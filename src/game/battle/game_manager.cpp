@@ -33,15 +33,13 @@ void DestroyChildrenNow(Object& parent) {
     }
 }
 
-template <class Matches>
-Ptr<const ArenaRow> LastArenaOrOwn(Matches matches) {
-    Ptr<const ArenaRow> found = Account::Instance->CurrentArena();
-    for (const Ptr<const ArenaRow> arena : GameData::Arenas) {
-        if (matches(*arena)) {
-            found = arena;
-        }
-    }
-    return found;
+Ptr<const ArenaRow> OrOwn(Ptr<const ArenaRow> arena) {
+    return arena ? arena : Account::Instance->CurrentArena();
+}
+
+Ptr<const ArenaRow> ArenaWithID(int id) {
+    const auto found = std::ranges::find(GameData::Arenas, id, [](auto arena) { return arena->ID; });
+    return found != GameData::Arenas.end() ? *found : nullptr;
 }
 
 std::vector<LevelGenerator::Block> OwnDefence() {
@@ -104,10 +102,8 @@ void GameManager::PrepareEditor(const LevelRow& level, const Protocol::DefenderL
 void GameManager::PrepareMultiplayer(const Protocol::OpponentFound& msg) {
     PrepareCommon(Mode::Multiplayer, [&] {
         m_opponent = msg.Profile;
-        const auto reached = [&](const ArenaRow& arena) {
-            return arena.TrophyRequirement && static_cast<float>(*arena.TrophyRequirement) <= msg.Profile->Rating;
-        };
-        PrepareDefence(LastArenaOrOwn(reached), msg.Defenders ? *msg.Defenders : Protocol::DefenderLayout());
+        PrepareDefence(OrOwn(ArenaRow::ForRating(msg.Profile->Rating)),
+                       msg.Defenders ? *msg.Defenders : Protocol::DefenderLayout());
         LevelBeginOverlay::Instance->PrepareMultiplayer();
     });
 }
@@ -121,7 +117,7 @@ void GameManager::PrepareMultiplayer(const Protocol::BattleState& state) {
         // The saved healths already carry the arena's buff.
         m_level = ::Level::Restore(BlocksRoot(), *state.Game, DefenceRows, 1);
         m_moving->SetLocalPosition(Vec2(m_moving->LocalPosition().x, m_currentTurn - 1));
-        PrepareArena(LastArenaOrOwn([&](const ArenaRow& arena) { return arena.ID == state.Info->Arena; }));
+        PrepareArena(OrOwn(ArenaWithID(state.Info->Arena)));
     });
     if (state.Game->Player) {
         m_player->Load(*state.Game->Player);
@@ -153,7 +149,8 @@ void GameManager::PrepareDefence(Ptr<const ArenaRow> arena, const Protocol::Defe
 
 void GameManager::PrepareLevel(const LevelRow& level, const Protocol::DefenderLayout& layout) {
     m_ingameParams = level.IngameParams;
-    m_level = ::Level::Create(BlocksRoot(), layout, level.InitiallyVisibleRows, level.AdvanceRows, level.HealthMultiplier);
+    m_level =
+        ::Level::Create(BlocksRoot(), layout, level.InitiallyVisibleRows, level.AdvanceRows, level.HealthMultiplier);
 }
 
 void GameManager::PrepareTheme(Ptr<const ThemeRow> theme) {

@@ -48,3 +48,12 @@ Ptr<const ArenaRow> ArenaRow::Trainer() {
     }
     throw std::runtime_error("The game data has no trainer arena");
 }
+
+Ptr<const ArenaRow> ArenaRow::ForRating(float rating) {
+    for (const Ptr<const ArenaRow> arena : GameData::Arenas | std::views::reverse) {
+        if (arena->TrophyRequirement && static_cast<float>(*arena->TrophyRequirement) <= rating) {
+            return arena;
+        }
+    }
+    return nullptr;
+}

@@ -10,10 +10,8 @@
 namespace {
 
 Ptr<const ArenaRow> GetArenaFromRating(float rating) {
-    for (const Ptr<const ArenaRow> arena : GameData::Arenas | std::views::reverse) {
-        if (arena->TrophyRequirement && static_cast<float>(*arena->TrophyRequirement) <= rating) {
-            return arena;
-        }
+    if (const Ptr<const ArenaRow> arena = ArenaRow::ForRating(rating)) {
+        return arena;
     }
     throw std::out_of_range(fmt::format("There is no arena for the rating {}", rating));
 }

@@ -75,7 +75,9 @@ void TutorialManager::AddConditionFunc(std::string name, ConditionFunc function)
 }
 
 bool TutorialManager::CanStart(const TutorialRow& row, Trigger trigger) const {
-    const auto isCompleted = [](Ptr<const TutorialRow> tutorial) { return Tutorials::Instance->IsCompleted(tutorial->ID); };
+    const auto isCompleted = [](Ptr<const TutorialRow> tutorial) {
+        return Tutorials::Instance->IsCompleted(tutorial->ID);
+    };
     if (isCompleted(&row) || !std::ranges::all_of(row.Prerequisites, isCompleted) || row.Steps.empty() ||
         std::ranges::count(m_starting, Ptr(&row)) > 0) {
         return false;

@@ -19,7 +19,8 @@ class TutorialManager : public SingletonBehaviour<TutorialManager> {
 public:
     using Trigger = TutorialRow::TutorialTrigger;
     // Adds the objects to lift above the dimming.
-    using HighlightFunc = std::function<void(const std::vector<std::string>& parameters, std::vector<Ref<Object>>& found)>;
+    using HighlightFunc =
+        std::function<void(const std::vector<std::string>& parameters, std::vector<Ref<Object>>& found)>;
     using ConditionFunc = std::function<bool()>;
 
     static inline Signal<> OnStartTutorial;

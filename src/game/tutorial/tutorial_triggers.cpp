@@ -50,13 +50,13 @@ void AddIfFound(Object* object, Found& found) {
 
 template <class Row>
 int CountOwned() {
-    return std::ranges::count_if(Inventory::Instance->Items(), [](const auto& item) {
-        return static_cast<bool>(item->Data.template As<Row>());
-    });
+    return std::ranges::count_if(Inventory::Instance->Items(),
+                                 [](const auto& item) { return static_cast<bool>(item->Data.template As<Row>()); });
 }
 
 int CountIn(Ptr<const InventoryContextRow> context) {
-    return std::ranges::count(Inventory::Instance->Items(), context->ID, [](const auto& item) { return item->Context; });
+    return std::ranges::count(Inventory::Instance->Items(), context->ID,
+                              [](const auto& item) { return item->Context; });
 }
 
 bool Filled(const InventoryItem& item, Ptr<const InventoryContextRow> context) {
@@ -96,7 +96,8 @@ void TutorialTriggers::AddHighlightFuncs() {
             AddIfFound(Resolve(paths.at(1), child), found);
         }
     });
-    manager.AddHighlightFunc("OpenNameDialog", [](const Paths&, Found&) { Zarn::View::Create<InsertNameDialog>().Show(); });
+    manager.AddHighlightFunc("OpenNameDialog",
+                             [](const Paths&, Found&) { Zarn::View::Create<InsertNameDialog>().Show(); });
 }
 
 void TutorialTriggers::AddConditionFuncs() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/data/rows/tutorial_rows.h"
 #include "engine/scene/object.h"
+#include "game/data/rows/tutorial_rows.h"
 
 class Canvas;
 class Image;

@@ -14,6 +14,7 @@
 #include "game/ui/common/effects/highlights.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/social/profile/player_labels.h"
+#include "game/ui/social/profile/trophy_label.h"
 #include "zarn/data/text_localizer.h"
 
 using Mode = GameManager::Mode;

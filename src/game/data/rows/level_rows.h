@@ -15,6 +15,8 @@ struct ArenaRow {
 
     // The arena of the published data with the ID above. Throws when there is none.
     static Ptr<const ArenaRow> Trainer();
+    // The last one whose requirement the rating meets, if any.
+    static Ptr<const ArenaRow> ForRating(float rating);
 
     int ID = 0;
     std::string IDText;

@@ -14,7 +14,7 @@
 #include "game/ui/battle/pause/pause_view.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/menu/purchases/button_buy.h"
-#include "game/ui/social/profile/player_labels.h"
+#include "game/ui/social/profile/trophy_label.h"
 #include "zarn/net/connection.h"
 #include "zarn/ui/time/countdowns.h"
 
@@ -116,8 +116,8 @@ void BattleBeginView::OnOpponentFound(const Protocol::OpponentFound& msg) {
 void BattleBeginView::OnBattleState(const Protocol::BattleState& msg) {
     GameManager& game = *GameManager::Instance;
     // A battle that was under way before this search, or began during it, is not the one that stands behind the view.
-    const bool prepared = game.Level() && game.Opponent() && msg.Info->Opponent &&
-                          game.Opponent()->UserID == msg.Info->Opponent->UserID;
+    const bool prepared =
+        game.Level() && game.Opponent() && msg.Info->Opponent && game.Opponent()->UserID == msg.Info->Opponent->UserID;
     if (msg.Game && (!prepared || msg.Game->CurrentTurn > 1)) {
         game.PrepareMultiplayer(msg);
     }

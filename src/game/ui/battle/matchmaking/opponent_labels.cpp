@@ -7,6 +7,7 @@
 #include "game/ui/common/country_flag.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/social/profile/player_labels.h"
+#include "game/ui/social/profile/trophy_label.h"
 
 void PlayerProfileLabel::Prepare(const Protocol::PlayerProfile& profile, std::optional<float> delta) {
     // The player may have changed their name since the server wrote this profile.

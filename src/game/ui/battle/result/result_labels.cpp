@@ -8,6 +8,7 @@
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/common/country_flag.h"
 #include "game/ui/social/profile/player_labels.h"
+#include "game/ui/social/profile/trophy_label.h"
 #include "platform/text/format.h"
 
 void LevelCompletionSlider::Set(float cleared, bool playSFX) {

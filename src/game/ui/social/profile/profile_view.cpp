@@ -1,0 +1,131 @@
+#include "game/ui/social/profile/profile_view.h"
+
+#include "engine/ui/text.h"
+#include "engine/ui/widgets/scroll_view.h"
+#include "game/data/game_data.h"
+#include "game/data/rows/item_rows.h"
+#include "game/systems/account.h"
+#include "game/systems/instance_system.h"
+#include "game/ui/common/country_flag.h"
+#include "game/ui/common/reply_wait.h"
+#include "game/ui/menu/cards/card.h"
+#include "game/ui/social/profile/player_labels.h"
+#include "game/ui/social/profile/trophy_label.h"
+#include "protocol/guilds.h"
+#include "zarn/data/text_localizer.h"
+#include "zarn/net/connection.h"
+
+namespace {
+
+// An item that the game data lacks leaves its slot empty.
+template <class Row>
+void FillDeck(Object& parent, const Protocol::PlayerProfile& profile, const InventoryContextRow& deck,
+              const Template<>& emptyCard) {
+    parent.DestroyChildren();
+    int freeSlots = deck.MaxSize.value_or(0);
+    for (const Protocol::ItemLevelPair& item : profile.Items) {
+        if (const Ptr<const Row> row = GameData::Items.Find(item.TypeID).As<Row>()) {
+            Card::Create(parent).Prepare(row, item.Level, std::nullopt);
+            --freeSlots;
+        }
+    }
+    for (; freeSlots > 0; --freeSlots) {
+        emptyCard.Instantiate(parent);
+    }
+}
+
+} // namespace
+
+void ProfileView::Open(int userID) {
+    auto& view = Create<ProfileView>();
+    view.Prepare(userID);
+    view.Show();
+}
+
+void ProfileView::Prepare(int userID) {
+    m_contentLoading->SetActive(true);
+    m_contentDefault->SetActive(false);
+    m_footer->SetActive(false);
+    m_userID = userID;
+    RequestIfLoading();
+}
+
+void ProfileView::InviteToGuild() {
+    ReplyWait::Begin(*this);
+    Zarn::Connection::Send(Protocol::Guilds::SendJoinInvite{.UserID = m_userID});
+}
+
+void ProfileView::CancelInvite() {
+    ReplyWait::Begin(*this);
+    Zarn::Connection::Send(Protocol::Guilds::CancelJoinInvite{.UserID = m_userID});
+}
+
+void ProfileView::Pushed() {
+    View::Pushed();
+    m_scrollRect->SetNormalizedPosition(1, 1);
+}
+
+void ProfileView::OnEnable() {
+    const auto endWait = [this] { ReplyWait::End(*this); };
+    endWait();
+    Observe(InstanceSystem::OnInstanceJoined, &ProfileView::RequestIfLoading);
+    Zarn::Connection::Listen(this, &ProfileView::OnPlayerProfileHandler);
+    Zarn::Connection::Listen<Protocol::Guilds::GuildError>(this, endWait);
+}
+
+void ProfileView::OnDisable() {
+    Zarn::Connection::RemoveListeners(this);
+}
+
+void ProfileView::RequestIfLoading() {
+    if (m_contentLoading->IsActive()) {
+        Zarn::Connection::Send(Protocol::GetPlayerProfile{m_userID});
+    }
+}
+
+void ProfileView::OnPlayerProfileHandler(const Protocol::PlayerProfile& profile) {
+    if (profile.UserID != m_userID || !IsTopmost()) {
+        return;
+    }
+    m_profile = profile;
+    m_contentLoading->SetActive(false);
+    m_contentDefault->SetActive(true);
+
+    ShowGuildName(*m_textGuildName, GuildNameOf(profile));
+    m_textUsername->SetText(profile.UserName.value_or(""));
+    m_playerTag->Prepare(profile.PlayerTag);
+    m_flag->Prepare(profile.CountryCode);
+    m_trophyLabel->Prepare(profile.Rating);
+    m_textXPLevel->SetText(std::to_string(Account::GetLevelFromXP(std::max(0.0f, profile.XP))->Level));
+
+    using Context = InventoryContextRow;
+    FillDeck<LevelBlockItemRow>(*m_defenseDeckParent, profile, *Context::LoadoutLevelBlock, m_emptyCard);
+    FillDeck<ProjectileItemRow>(*m_attackDeckParent, profile, *Context::LoadoutProjectile, m_emptyCard);
+    FillDeck<HeroItemRow>(*m_heroDeckParent, profile, *Context::LoadoutHero, m_emptyCard);
+    FillDeck<GearItemRow>(*m_gearDeckParent, profile, *Context::LoadoutGear, m_emptyCard);
+    ShowStatistics();
+    RefreshFooter();
+}
+
+void ProfileView::ShowStatistics() {
+    const auto count = [this](Ptr<const StatisticsItemRow> row) -> int64_t {
+        const auto found = std::ranges::find(m_profile.Statistics, row->ID, &Protocol::ItemCountPair::TypeID);
+        return found != m_profile.Statistics.end() ? found->Count : 0;
+    };
+    using Row = StatisticsItemRow;
+    m_textAttackCount->SetArguments(count(Row::AttackWin) + count(Row::AttackLose));
+    m_textAttackWins->SetArguments(count(Row::AttackWin));
+    m_textAttackLosses->SetArguments(count(Row::AttackLose));
+    m_textDefendCount->SetArguments(count(Row::DefenseWin) + count(Row::DefenseLose));
+    m_textDefendWins->SetArguments(count(Row::DefenseWin));
+    m_textDefendLosses->SetArguments(count(Row::DefenseLose));
+}
+
+void ProfileView::RefreshFooter() {}
+
+void ProfileView::OnInviteChanged(int userID) {
+    if (userID == m_userID) {
+        ReplyWait::End(*this);
+        RefreshFooter();
+    }
+}
