@@ -16,7 +16,7 @@ public:
     Ref<Text> m_textCount;
     Ref<Image> m_icon;
 
-    // Goes home and slides to the shop, unless its tab is locked.
+    // Goes home and slides to the shop page.
     static void GoTo(Ptr<const OfferCategoryRow> data);
 
     // With an event, only that event's stack is counted.
@@ -49,7 +49,7 @@ public:
 private:
     void OnEnable() override;
 
-    void OnUpdateCount(const Shared<InventoryItem>& item, std::optional<int> oldCount);
+    void OnAnyChange(const Shared<InventoryItem>& item);
 
     Ptr<const CurrencyItemRow> m_data;
     std::optional<int64_t> m_eventID;

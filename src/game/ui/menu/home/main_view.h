@@ -7,6 +7,8 @@ class SnappingScroller;
 // The home screen: a pager of pages, and the place where popups that waited for a quiet moment come up.
 class MainView : public Zarn::View {
 public:
+    static constexpr int ShopPage = 0;
+
     // Raised at the end of each frame in which the home screen came to the top, before any popup.
     static inline Signal<> OnEnter;
 

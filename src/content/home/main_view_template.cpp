@@ -1,0 +1,150 @@
+#include "content/home/home_templates.h"
+
+#include "content/common/labels.h"
+#include "content/common/scrolling.h"
+#include "content/home/menu_screen.h"
+#include "content/home/player_labels.h"
+#include "engine/animation/animation.h"
+#include "game/ui/battle/arenas/arena_labels.h"
+#include "game/ui/battle/play/campaign_label.h"
+#include "game/ui/menu/home/home_pages.h"
+#include "game/ui/menu/home/main_view.h"
+#include "game/ui/menu/home/main_view_navigator.h"
+
+namespace {
+
+// Enough for the tab bar to reach the screen's edges past any system bar.
+constexpr float Bleed = 400;
+
+const AnimationClip Floating =
+    AnimationClip("Floating")
+        .Move("", {{0, {0, 0}}, {2, {0, 16}, Ease::InOutSine}, {4, {0, 0}, Ease::InOutSine}})
+        .Looping();
+
+Image& TabIcon(Kit::Node look, float size, float rise) {
+    Image& icon = Kit::Icon(look, "Icon", "", size);
+    Kit::Place(icon, Kit::At::Bottom, Vec2(size), {0, rise});
+    return icon;
+}
+
+void BuildTabButton(Object& root) {
+    auto& tab = root.Add<MainViewNavigatorButton>();
+    tab.m_layoutElement = Kit::FlexWidth(root).Get<LayoutElement>();
+    tab.m_button = Kit::OnClick(Kit::Pressable(root), tab, &MainViewNavigatorButton::OnClick);
+
+    tab.m_contentUp = Kit::Group(root, "Up");
+    tab.m_contentDown = Kit::Hide(Kit::Group(root, "Down"));
+    tab.m_contentLocked = Kit::Group(root, "Locked");
+    Kit::Stretch(Kit::Picture(*tab.m_contentDown, "Slab", Shapes::Outlined(Palette::Violet)), {0, -28, 0, -Bleed});
+    tab.m_icons = {TabIcon(*tab.m_contentUp, 96, 72), TabIcon(*tab.m_contentDown, 140, 68),
+                   TabIcon(*tab.m_contentLocked, 96, 72)};
+    tab.m_icons.back()->SetColor(Palette::White.WithAlpha(0.6f));
+    Kit::Place(Kit::Icon(*tab.m_contentLocked, "Lock", "ui/lock", 44), Kit::At::Bottom, Vec2(44), {40, 68});
+
+    tab.m_text = Kit::Label(root, "Text", "", {.size = Metrics::SmallText, .outline = true});
+    Kit::DockBottom(*tab.m_text, 52, 14);
+    tab.m_notificationBadge = Kit::Badge(root, {}, {-20, 0});
+}
+
+const Template<MainViewNavigatorButton> TabButtonTemplate("Tab Button", BuildTabButton);
+
+SnappingScrollerElement& AddPage(MainViewNavigator& navigator, std::string name, std::string tabID) {
+    SnappingScrollerElement& page = Kit::Page(*navigator.m_scroller, std::move(name));
+    auto& screen = page.Owner().Add<MainViewScreen>();
+    screen.m_idText = std::move(tabID);
+    screen.m_navigator = navigator;
+    navigator.m_views.emplace_back(screen);
+    page.m_onActive.Subscribe(&screen, &MainViewScreen::SetActive);
+    return page;
+}
+
+SnappingScrollerElement& AddLockedPage(MainViewNavigator& navigator, std::string name, std::string tabID) {
+    SnappingScrollerElement& page = AddPage(navigator, std::move(name), tabID);
+    Kit::Halo(page, 760);
+    Object& notice = Kit::Column(page, "Notice", {.spacing = 12, .align = Align::Center});
+    Kit::Icon(notice, "Lock", "ui/lock", 180);
+    Kit::Title(notice, "Title", std::move(tabID));
+    Kit::Label(notice, "Text", "MI_PAGE_LOCKED", {.color = Palette::Muted});
+    return page;
+}
+
+void AddArena(Kit::Node column) {
+    Object& root = Kit::Size(Kit::Group(column, "Arena"), 800, 930);
+    auto& arena = root.Add<ButtonArenas>();
+    Kit::OnClick(Kit::Pressable(root), arena, &ButtonArenas::OnClick);
+
+    Object& stage = Kit::Place(Kit::Group(root, "Stage"), Kit::At::Bottom, {800, 740}, {0, 20});
+    Kit::Halo(stage, 840);
+    arena.m_icon = Kit::Icon(stage, "Island", "", 0);
+    arena.m_icon->Owner().Add<Animation>(Floating);
+
+    arena.m_textThemeName = Kit::Label(root, "Name", "", {.size = 84, .outline = true});
+    Kit::DockTop(*arena.m_textThemeName, 110);
+    Object& pill = Kit::PlaceFitted(Kit::Pill(root, "Standing", 68), Kit::At::Top, {0, -116});
+    arena.m_textArena = Kit::Label(pill, "Arena", "", {.size = 38, .color = Palette::Gold});
+    Kit::Gap(pill, 0);
+    Kit::Trophies(pill, "Trophies", 38).m_representsPlayer = true;
+}
+
+void AddProgress(Kit::Node row, std::string name, std::string campaignID, std::string_view icon) {
+    Object& tile = Kit::FlexWidth(Kit::Column(row, std::move(name), {.spacing = 6, .padding = {24, 20}}));
+    Kit::Backed(tile, Shapes::Outlined(Palette::Surface));
+    Kit::Icon(tile, "Icon", icon, 112);
+    Kit::Label(tile, "Name", campaignID, {.size = 36, .outline = true});
+
+    auto& progress = tile.Add<CampaignCompletionLabel>();
+    progress.m_campaignID = std::move(campaignID);
+    progress.m_slider = Kit::Bar(tile, "Bar", Palette::Green, 48);
+    progress.m_text = Kit::Value(*progress.m_slider, "Levels", {.size = 32, .outline = true});
+}
+
+void BuildPlayPage(SnappingScrollerElement& page) {
+    auto& screen = page.Owner().Add<PlayScreen>();
+    page.m_onActive.Subscribe(&screen, &PlayScreen::OnActive);
+
+    Object& column = Kit::Column(page, "Column", {.padding = {36, 0, 36, 72}});
+    Kit::Spacer(column);
+    AddArena(column);
+    Button& battle = Kit::TextButton(column, "Battle", "MI_BATTLE", Palette::Gold, 196);
+    Kit::Size(Kit::OnClick(battle, screen, &PlayScreen::Play), 570, -1);
+    Kit::Spacer(column);
+
+    Object& progress = Kit::Row(column, "Progress", {.spacing = 12});
+    AddProgress(progress, "Training Progress", "CAMPAIGN_TRAINER", "ui/mode_training");
+    AddProgress(progress, "Adventure Progress", "CAMPAIGN_ADVENTURE", "ui/mode_adventure");
+    AddProgress(progress, "Boss Progress", "CAMPAIGN_BOSS_FIGHT", "ui/mode_boss");
+}
+
+// Lays the pages out so that this one is in sight from the first frame, at any screen size.
+void StartOn(MainViewNavigator& navigator, Object& page) {
+    navigator.m_initialTab = page.Get<MainViewScreen>();
+    RectTransform& pages = *navigator.m_scroller->m_content;
+    const Vec2 shift(page.SiblingIndex(), 0);
+    pages.SetAnchors(pages.AnchorMin() - shift, pages.AnchorMax() - shift);
+}
+
+void BuildMainView(Object& root) {
+    auto& view = Kit::FullScreen<MainView>(root);
+    Object& column = Kit::MenuScreen(view, {});
+    view.m_snappingScroller = Kit::Pager(column, "Pager");
+
+    Object& tabBar = Kit::Size(Kit::Group(column, "Tab Bar"), -1, Metrics::BottomBarHeight);
+    Kit::Stretch(Kit::Picture(tabBar, "Background", nullptr, Palette::Ink), {-Bleed, 0, -Bleed, -Bleed});
+    auto& navigator = tabBar.Add<MainViewNavigator>();
+    navigator.m_scroller = view.m_snappingScroller;
+    navigator.m_buttonPrefab = TabButtonTemplate;
+    navigator.m_buttonParent = Kit::Row(tabBar, "Tabs", {});
+
+    AddLockedPage(navigator, "Shop Page", "TAB_SHOP");
+    SnappingScrollerElement& attack = AddLockedPage(navigator, "Attack Page", "TAB_ATTACK");
+    attack.m_onActive.Subscribe(&attack.Owner().Add<OffenseScreen>(), &OffenseScreen::OnActive);
+    SnappingScrollerElement& play = AddPage(navigator, "Play Page", "TAB_PLAY");
+    BuildPlayPage(play);
+    AddLockedPage(navigator, "Defence Page", "TAB_DEFENCE");
+    AddLockedPage(navigator, "Guild Page", "TAB_GUILD");
+    StartOn(navigator, play.Owner());
+}
+
+} // namespace
+
+const Template<MainView> MainViewTemplate("Main View", BuildMainView);

@@ -1,0 +1,37 @@
+#include "content/home/player_labels.h"
+
+#include "content/common/labels.h"
+
+namespace Kit {
+
+TrophyLabel& Trophies(Node parent, std::string name, float size) {
+    Object& row = Row(parent, std::move(name), {.spacing = 8, .align = Align::Center});
+    auto& label = row.Add<TrophyLabel>();
+    Icon(row, "Icon", "ui/trophy", std::round(size * 1.2f));
+    label.m_textTrophies = Value(row, "Rating", {.size = size, .color = Palette::Gold, .outline = true});
+    label.m_textDelta = Value(row, "Change", {.size = size, .outline = true});
+    Hide(*label.m_textDelta);
+    label.m_positiveColor = Palette::Green;
+    label.m_negativeColor = Palette::Red;
+    label.m_neutralColor = Palette::White;
+    return label;
+}
+
+XPLabel& Experience(Node parent, std::string name, float height) {
+    Object& root = Size(Group(parent, std::move(name)), -1, height);
+    auto& label = root.Add<XPLabel>();
+    label.m_button = Pressable(root);
+
+    const float barHeight = height * 0.7f;
+    label.m_slider = Bar(root, "Bar", Palette::Cyan, barHeight);
+    Stretch(*label.m_slider, {height * 0.7f, (height - barHeight) / 2, 0, (height - barHeight) / 2});
+    label.m_textXP = Value(*label.m_slider, "Amount", {.size = std::round(height * 0.38f), .outline = true});
+    Stretch(*label.m_textXP, {height * 0.3f, 0, 8, 0});
+
+    Object& disc = Place(Picture(root, "Disc", Shapes::Outlined(Palette::Blue, height / 2)), At::Left, Vec2(height));
+    label.m_textLevel = Value(disc, "Level", {.size = std::round(height * 0.55f), .outline = true});
+    label.m_notification = Badge(disc, {"account/unclaimed_level_rewards"}, {22, 12});
+    return label;
+}
+
+} // namespace Kit

@@ -1,0 +1,26 @@
+#include "game/ui/menu/home/main_view.h"
+
+#include "game/systems/instance_system.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/scrolling/snapping_scroller.h"
+#include "zarn/core/app_rating.h"
+
+void MainView::OnEnable() {
+    Observe(InstanceSystem::OnInstanceJoined, &MainView::OnBecameTopmost);
+}
+
+void MainView::OnBecameTopmost() {
+    View::OnBecameTopmost();
+    if (Owner().IsActiveInHierarchy()) {
+        m_snappingScroller->OnActive();
+        StartRoutine(PopupSequence());
+    }
+}
+
+Routine MainView::PopupSequence() {
+    co_await EndOfFrame();
+    OnEnter.Raise();
+    if (!TutorialManager::InTutorial()) {
+        Zarn::AppRating::Instance->ShowIfRequested();
+    }
+}
