@@ -1,6 +1,7 @@
 #include "content/loadable_assets.h"
 
 #include "content/common/widgets.h"
+#include "content/home/home_templates.h"
 #include "content/items/items.h"
 #include "engine/render/sprite.h"
 #include "game/ui/common/audio/sfx_params.h"
@@ -50,6 +51,9 @@ void InstallLoadableAssets() {
     AddSprites(assets);
     AddSounds(assets);
     AddItemTemplates(assets);
+    assets.Add("UI/ArenaLabel", ArenaLabelTemplate);
+    assets.Add("UI/ArenaLabelBuffed", BuffedArenaLabelTemplate);
+    assets.Add("UI/ArenaLabelTrainer", TrainerArenaLabelTemplate);
     assets.Add("UI/Generic Tooltip", GenericTooltipTemplate);
     assets.Add("UI/Stat Label", StatLabelTemplate);
 }

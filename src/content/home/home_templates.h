@@ -1,14 +1,12 @@
 #pragma once
 
 #include "engine/scene/template.h"
-
-class ArenaInfoView;
-class ArenaTitleLabel;
-class ArenaView;
-class FloatingMessages;
-class GameNotifications;
-class MainView;
-class PlayView;
+#include "game/ui/battle/arenas/arena_labels.h"
+#include "game/ui/battle/arenas/arena_views.h"
+#include "game/ui/battle/play/play_view.h"
+#include "game/ui/menu/home/floating_messages.h"
+#include "game/ui/menu/home/game_notifications.h"
+#include "game/ui/menu/home/main_view.h"
 
 extern const Template<MainView> MainViewTemplate;
 extern const Template<PlayView> PlayViewTemplate;

@@ -10,16 +10,17 @@
 #include "game/ui/menu/home/home_pages.h"
 #include "game/ui/menu/home/main_view.h"
 #include "game/ui/menu/home/main_view_navigator.h"
+#include "game/ui/social/settings/settings_view.h"
+#include "zarn/ui/close_buttons.h"
 
 namespace {
 
 // Enough for the tab bar to reach the screen's edges past any system bar.
 constexpr float Bleed = 400;
 
-const AnimationClip Floating =
-    AnimationClip("Floating")
-        .Move("", {{0, {0, 0}}, {2, {0, 16}, Ease::InOutSine}, {4, {0, 0}, Ease::InOutSine}})
-        .Looping();
+const AnimationClip Floating = AnimationClip("Floating")
+                                   .Move("", {{0, {0, 0}}, {2, {0, 16}, Ease::InOutSine}, {4, {0, 0}, Ease::InOutSine}})
+                                   .Looping();
 
 Image& TabIcon(Kit::Node look, float size, float rise) {
     Image& icon = Kit::Icon(look, "Icon", "", size);
@@ -113,6 +114,10 @@ void BuildPlayPage(SnappingScrollerElement& page) {
     AddProgress(progress, "Training Progress", "CAMPAIGN_TRAINER", "ui/mode_training");
     AddProgress(progress, "Adventure Progress", "CAMPAIGN_ADVENTURE", "ui/mode_adventure");
     AddProgress(progress, "Boss Progress", "CAMPAIGN_BOSS_FIGHT", "ui/mode_boss");
+
+    Button& settings = Kit::IconButton(page, "Settings", "ui/settings", Palette::Violet, 104);
+    Kit::OnClick(settings, settings.Owner().Add<ButtonSettings>(), &ButtonSettings::OnClick);
+    Kit::Place(settings, Kit::At::TopRight, Vec2(104), {-24, -24});
 }
 
 // Lays the pages out so that this one is in sight from the first frame, at any screen size.
@@ -127,6 +132,10 @@ void BuildMainView(Object& root) {
     auto& view = Kit::FullScreen<MainView>(root);
     Object& column = Kit::MenuScreen(view, {});
     view.m_snappingScroller = Kit::Pager(column, "Pager");
+
+    auto& backKey = root.Add<Zarn::EscapeButton>();
+    backKey.m_handleClicks = false;
+    backKey.OnClick.Subscribe(&root.Add<ShowQuitDialog>(), &ShowQuitDialog::Show);
 
     Object& tabBar = Kit::Size(Kit::Group(column, "Tab Bar"), -1, Metrics::BottomBarHeight);
     Kit::Stretch(Kit::Picture(tabBar, "Background", nullptr, Palette::Ink), {-Bleed, 0, -Bleed, -Bleed});

@@ -37,10 +37,12 @@ void BuildBanners(Object& root) {
 
     Object& area = Kit::SafeArea(root);
     Object& banner = Kit::Row(area, "Banner", {.spacing = Metrics::Spacing, .padding = 28});
-    Kit::Backed(Kit::Hide(Kit::PlaceFitted(banner, Kit::At::Top, {0, -20}, 1000)), Shapes::Outlined(Palette::Paper, 40));
+    Kit::Backed(Kit::Hide(Kit::PlaceFitted(banner, Kit::At::Top, {0, -20}, 1000)),
+                Shapes::Outlined(Palette::Paper, 40));
     banners.m_icon = Kit::Icon(banner, "Icon", "", 120);
     Object& texts = Kit::FlexWidth(Kit::Column(banner, "Texts", {.align = Align::Center}));
-    banners.m_textTitle = Kit::Label(texts, "Title", "", {.color = Palette::Violet, .align = TextAlign::Left}).GetText();
+    banners.m_textTitle =
+        Kit::Label(texts, "Title", "", {.color = Palette::Violet, .align = TextAlign::Left}).GetText();
     // It may quote what a player wrote.
     const Kit::TextOptions body{
         .size = 38, .color = Palette::Ink, .align = TextAlign::Left, .wrap = true, .markup = false};

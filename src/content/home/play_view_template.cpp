@@ -57,7 +57,7 @@ LevelLabel& AddLevel(Kit::Node parent, std::string name) {
     Kit::FlexWidth(*level.m_textName);
     level.m_cardParent = Kit::FlexWidth(Kit::Row(heading, "Blocks", {.spacing = 4, .align = Align::End}));
     level.m_cardVisualPrefab = BlockPreviewTemplate;
-    level.m_showBlockTypes = Monster | Building | Boss;
+    level.m_showBlockTypes = LevelBlockRow::BlockType(int(Monster) | int(Building) | int(Boss));
 
     Object& offer = Kit::Row(level, "Offer");
     level.m_rewardList = Kit::Rewards(offer, "Rewards", RewardWidth);
@@ -167,7 +167,7 @@ ScrollView& AddTab(Kit::Node pages, TabNavigator& navigator, std::string name, s
 void BuildPlayView(Object& root) {
     auto& view = Kit::FullScreen<PlayView>(root);
     Object& column = Kit::MenuScreen(view);
-    Kit::Header(column, "MI_BATTLE");
+    Kit::Header(column, "MI_GAME_MODES");
     view.m_navigator = column.Add<TabNavigator>();
     Kit::TabBar(column, *view.m_navigator);
     Object& pages = Kit::FlexHeight(Kit::Group(column, "Pages"));
@@ -180,8 +180,8 @@ void BuildPlayView(Object& root) {
     ScrollView& journey = AddTab(pages, *view.m_navigator, "Journey", "TAB_JOURNEY");
     journey.Owner().SetActive(true);
     view.m_journeyTab = journey.Owner().Get<Tab>();
-    AddCampaignCard(journey.Content(), "Adventure", "CAMPAIGN_ADVENTURE", "MI_LEVEL_X_OF_Y");
-    AddCampaignCard(journey.Content(), "Boss Fight", "CAMPAIGN_BOSS_FIGHT", "MI_LEVEL_X_OF_Y");
+    AddCampaignCard(journey.Content(), "Adventure", "CAMPAIGN_ADVENTURE", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+    AddCampaignCard(journey.Content(), "Boss Fight", "CAMPAIGN_BOSS_FIGHT", "MI_CAMPAIGN_LEVEL_X_OF_Y");
     AddCampaignCard(journey.Content(), "Endless", "CAMPAIGN_INFINITE", "MI_CAMPAIGN_LEVEL_X");
 }
 

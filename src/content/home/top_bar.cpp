@@ -3,6 +3,7 @@
 #include "content/home/player_labels.h"
 #include "content/items/prices.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ui/social/account/account_view.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ void BuildTopBar(Object& root) {
 
     XPLabel& experience = Kit::Experience(bar, "Experience");
     experience.m_clickable = true;
+    Kit::OnClick(*experience.m_button, experience.Owner().Add<AccountButton>(), &AccountButton::OnClick);
     hud.m_xpContent = MakePart(Kit::Place(experience, Kit::At::Left, {244, 80}, {20, 0}));
 
     Object& currencies = Kit::Stretch(Kit::Row(bar, "Currencies", {.spacing = 16}), {288, 0, 20, 0});

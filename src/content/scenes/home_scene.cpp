@@ -1,6 +1,8 @@
 #include "content/scenes/scenes.h"
 
 #include "content/common/popups.h"
+#include "content/home/home_templates.h"
+#include "content/home/top_bar.h"
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/scenes/layers.h"
@@ -14,6 +16,10 @@ void AddViews(Object& views) {
     GenericDialogTemplate.Instantiate(views);
 
     // The home screen.
+    MainViewTemplate.Instantiate(views);
+    PlayViewTemplate.Instantiate(views);
+    ArenaViewTemplate.Instantiate(views);
+    ArenaInfoViewTemplate.Instantiate(views);
 
     // Items and purchases.
     InsufficientFundsViewTemplate.Instantiate(views);
@@ -32,8 +38,11 @@ void BuildHomeScene(Object& roots) {
     Object& canvas = Kit::RootCanvas(roots, "Canvas", CanvasOrder::Main);
     Object& content = Kit::Group(canvas, "Content");
     AddViews(Kit::Layer(content, "Views").Views());
+    TopBarTemplate.Instantiate(content);
     BuildItemParticleTargets(canvas);
     Kit::SafeArea(canvas, "Tooltips");
+    BannersTemplate.Instantiate(canvas);
+    ToastsTemplate.Instantiate(canvas);
 
     BuildOverlayLayer(roots);
 }

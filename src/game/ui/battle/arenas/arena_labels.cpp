@@ -8,6 +8,7 @@
 #include "game/systems/account.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/ui/battle/arenas/arena_views.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/social/profile/trophy_label.h"
 #include "zarn/core/extensions.h"
 #include "zarn/data/text_localizer.h"
@@ -27,8 +28,7 @@ Ptr<const ArenaRow> NextArena(const ArenaRow& arena) {
 
 void ShowArenaTheme(const ArenaRow& arena, Zarn::TextLocalizer& name, Image& picture) {
     name.SetTextID(arena.Theme ? arena.Theme->Name : arena.IDText);
-    picture.SetSprite(arena.Theme ? arena.Theme->Illustration : nullptr);
-    picture.SetEnabled(static_cast<bool>(picture.GetSprite()));
+    SpriteUtils::Show(picture, arena.Theme ? arena.Theme->Illustration : nullptr);
 }
 
 void ShowVictoryChests(const ArenaRow& arena, Object& parent, ItemLabelOptions options) {

@@ -50,7 +50,7 @@ void LevelLabel::Prepare(const Shared<Campaign>& campaign, int innerLevelIndex) 
     }
     if (m_cardParent) {
         ShowBlocks(level->Layout ? DistinctBlocks(*level)
-                                 : LevelGenerator::GetLevelBlocks(level, campaign->Arena, seed));
+                                 : LevelGenerator::GetLevelBlocks(*level, campaign->Arena, seed));
     }
     const Ptr<const PlayerLevelRow> required = campaign->Data->PlayerLevelRequirement;
     if (required && Account::Instance->IsPlayerLevelRequirementMet(required)) {

@@ -8,6 +8,7 @@
 #include "game/data/rows/shop_rows.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
+#include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/menu/home/main_view.h"
 #include "platform/text/format.h"
@@ -35,7 +36,7 @@ void CurrencyLabel::GoTo(Ptr<const OfferCategoryRow>) {
 void CurrencyLabel::Prepare(Ptr<const ItemRow> data, std::optional<int64_t> eventID) {
     m_data = data;
     m_eventID = eventID;
-    m_icon->SetSprite(data->Icon);
+    SpriteUtils::Show(*m_icon, data->Icon);
     Refresh();
 }
 
@@ -69,7 +70,7 @@ void CurrencySlider::Prepare(Ptr<const CurrencyItemRow> data, int maxValue, std:
     m_data = data;
     m_eventID = eventID;
     if (m_icon) {
-        m_icon->SetSprite(data->Icon);
+        SpriteUtils::Show(*m_icon, data->Icon);
     }
     m_slider->SetMaxValue(maxValue);
     Refresh();

@@ -76,7 +76,8 @@ std::optional<std::string> Describe(const GuildError& error) {
     case DescriptionValidationFailed: return "MI_GUILD_ERROR_DESCRIPTION_VALIDATION_FAILED";
     case RatingRequirement: return "MI_GUILD_ERROR_RATING_REQUIREMENT";
     case DailyDonationLimit: return Localize("MI_GUILD_ERROR_DAILY_DONATION_LIMIT", DailyLimitInArena());
-    case DonationLimit: return Localize("MI_GUILD_ERROR_DONATION_LIMIT", error.Value ? std::to_string(*error.Value) : "");
+    case DonationLimit:
+        return Localize("MI_GUILD_ERROR_DONATION_LIMIT", error.Value ? std::to_string(*error.Value) : "");
     case InsufficientItems: return "MI_GUILD_ERROR_INSUFFICIENT_CARDS";
     case MaxRoles: return "MI_GUILD_ERROR_MAX_ROLES";
     case CanNotRequestDonations: return "MI_GUILD_ERROR_CAN_NOT_REQUEST_DONATIONS";

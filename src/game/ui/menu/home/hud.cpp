@@ -42,7 +42,7 @@ void HUD::Remove(const void* context) {
 }
 
 void HUD::OnEnable() {
-    Observe(TutorialManager::OnEndTutorial, [this](auto&&...) { RefreshChatButton(); });
+    Observe(TutorialManager::OnEndTutorial, &HUD::RefreshChatButton);
     Observe(InstanceSystem::OnInstanceJoined, &HUD::RefreshChatButton);
     Observe(Zarn::Settings::OnChange, &HUD::OnSettingChange);
     RefreshChatButton();
