@@ -68,6 +68,11 @@ Template<> Theme(std::string name, const ThemeLook& look) {
 }
 
 const Template<> Themes[] = {
+    Theme("Camp", {.ground = Color::Hex(0xa9d86e),
+                   .checker = Color::Hex(0x9fcf64),
+                   .outside = Color::Hex(0x6a9c48),
+                   .wall = Color::Hex(0xc9935a),
+                   .props = {"tuft", "pebbles"}}),
     Theme("Meadow", {.ground = Color::Hex(0x8fd46a),
                      .checker = Color::Hex(0x84ca60),
                      .outside = Color::Hex(0x4f9a48),

@@ -16,6 +16,7 @@ struct Command {
 Command::Function Wait, Sleep, Until, UntilGone, UntilText;
 Command::Function Tap, Hold, Drag, PressKey, Type;
 Command::Function Shot, Tree;
+Command::Function Autoplay, PrintLayout;
 Command::Function ControlServer, Restart, OpenScene, Recode;
 
 // clang-format off
@@ -32,6 +33,8 @@ inline constexpr Command Commands[] = {
     {"type", "TEXT", Type},
     {"shot", "FILE.png", Shot},
     {"tree", "[NAME]: prints the active objects", Tree},
+    {"autoplay", "[SHOTS]: aims, fires and dismisses introductions until the battle ends, or only so often", Autoplay},
+    {"layout", "LEVEL SEED [DIFFICULTY]: prints that level's generated layout as ID:Level:X:Y;...", PrintLayout},
     {"server", "stop|start|drop|push HEX: acts on the tool's own server", ControlServer},
     {"restart", "starts the client afresh on the same data", Restart},
     {"scene", "NAME: signs in as a guest if asked to, and opens that scene once the start-up is over", OpenScene},
