@@ -1,5 +1,9 @@
 #include "content/loadable_assets.h"
 
+#include "content/battle/block_templates.h"
+#include "content/battle/effect_templates.h"
+#include "content/battle/projectile_templates.h"
+#include "content/battle/theme_templates.h"
 #include "content/common/widgets.h"
 #include "content/home/home_templates.h"
 #include "content/items/items.h"
@@ -50,6 +54,10 @@ void InstallLoadableAssets() {
     assets = {};
     AddSprites(assets);
     AddSounds(assets);
+    AddBlockTemplates(assets);
+    AddProjectileTemplates(assets);
+    AddEffectTemplates(assets);
+    AddThemeTemplates(assets);
     AddItemTemplates(assets);
     assets.Add("UI/ArenaLabel", ArenaLabelTemplate);
     assets.Add("UI/ArenaLabelBuffed", BuffedArenaLabelTemplate);

@@ -18,7 +18,7 @@ constexpr int BlockCount = 60;
 // The real client, in a battle whose blocks are too sturdy to die. They fill the top of the field, around two lanes.
 class Battle {
 public:
-    Battle() : m_driver({.scene = "home"}) {
+    Battle() : m_driver({.scene = "Home"}) {
         LevelRow level = *GameData::Levels.front();
         level.InitiallyVisibleRows = 10;
         level.HealthMultiplier = 1e6f;

@@ -1,5 +1,6 @@
 #include "content/scenes/scenes.h"
 
+#include "content/battle/battle_scene.h"
 #include "content/common/popups.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
@@ -35,6 +36,8 @@ void AddViews(Object& views) {
 } // namespace
 
 void BuildHomeScene(Object& roots) {
+    BuildBattleScene(roots);
+
     Object& canvas = Kit::RootCanvas(roots, "Canvas", CanvasOrder::Main);
     Object& content = Kit::Group(canvas, "Content");
     AddViews(Kit::Layer(content, "Views").Views());

@@ -1,6 +1,6 @@
 #include "game/battle/arena_fixture.h"
 
-#include "game/battle/blocks/level_block_introductions.h"
+#include "game/battle/ui/level_block_introductions.h"
 #include "game/systems/items/inventory.h"
 #include "engine/scene/scenes.h"
 
