@@ -52,7 +52,8 @@ private:
     Drive::Driver m_driver;
 };
 
-// A whole frame up to its draw list: casts, hits, numbers, sparks, sounds, and replacing the projectiles that came back.
+// A whole frame up to its draw list: casts, hits, numbers, sparks, sounds, and replacing the projectiles that came
+// back.
 void BattleFrame(benchmark::State& state) {
     Battle battle;
     const auto frame = [&] {

@@ -1,8 +1,8 @@
 #include "game/battle/arena_fixture.h"
 
+#include "engine/scene/scenes.h"
 #include "game/battle/ui/level_block_introductions.h"
 #include "game/systems/items/inventory.h"
-#include "engine/scene/scenes.h"
 
 void ArenaTest::SetUp() {
     Boot();

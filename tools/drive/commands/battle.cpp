@@ -89,7 +89,8 @@ void Autoplay(Driver& driver, Arguments& arguments) {
 void PrintLayout(Driver& driver, Arguments& arguments) {
     const std::string key = arguments.Word();
     const auto seed = Math::Saturate<int64_t>(arguments.Number());
-    const std::optional<float> difficulty = arguments.IsEmpty() ? std::nullopt : std::optional<float>(arguments.Number());
+    const std::optional<float> difficulty =
+        arguments.IsEmpty() ? std::nullopt : std::optional<float>(arguments.Number());
     if (!driver.StepUntil([] { return !GameData::Levels.empty(); })) {
         throw std::runtime_error("The game data has not loaded");
     }
@@ -99,7 +100,8 @@ void PrintLayout(Driver& driver, Arguments& arguments) {
     }
     const LevelRow& level = **found;
     std::vector<std::string> blocks;
-    for (const auto& block : LevelGenerator::GenerateLayout(level, **level.Theme.begin(), nullptr, seed, difficulty).Defenders) {
+    for (const auto& block :
+         LevelGenerator::GenerateLayout(level, **level.Theme.begin(), nullptr, seed, difficulty).Defenders) {
         blocks.push_back(fmt::format("{}:{}:{}:{}", block.ID, block.Level, block.X, block.Y));
     }
     fmt::print("{}\n", fmt::join(blocks, ";"));
