@@ -8,6 +8,7 @@ void Handlers::On(std::string method, std::string path, Route route) {
 
 void Handlers::Handle(Session& session, const Zarn::Message& message) const {
     if (const auto handler = m_messages.find(&message.Schema()); handler != m_messages.end()) {
+        OnTimePassed.Raise(session);
         handler->second(session, message);
     }
 }

@@ -18,6 +18,8 @@ public:
     Signal<World&, Player&> OnNewPlayer;
     // Sends a module's part of the player's state, in the order of registration.
     Signal<Session&> OnJoin;
+    // Catches up with the clock: several times a second, and before each message is handled.
+    Signal<Session&> OnTimePassed;
 
     // Handles the messages of the type that `handler` takes. If it throws, the connection ends with an error.
     template <Zarn::ProtocolStruct T>

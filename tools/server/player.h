@@ -1,6 +1,9 @@
 #pragma once
 
-#include "zarn/protocol/message.h"
+#include "protocol/campaigns.h"
+#include "protocol/item_generators.h"
+#include "protocol/matchmaking.h"
+#include "zarn/protocol/inventory.h"
 
 namespace Server {
 
@@ -12,6 +15,30 @@ struct Player {
     int32_t UserID = 0;
     std::optional<std::string> PublicKey;
     std::vector<std::pair<int32_t, int64_t>> Settings;
+
+    std::optional<std::string> UserName;
+    // Who the player is to each sign-in service that they have linked.
+    std::optional<std::string> AppleID;
+    std::optional<std::string> PlayGamesID;
+    float Rating = 0;
+    int32_t FurthestArenaIndex = 0;
+    int32_t LastClaimedLevelReward = 1;
+
+    std::vector<Zarn::Protocol::Item> Items;
+    int64_t LastItemID = 0;
+    std::vector<Protocol::ItemGenerator> Generators;
+    std::vector<std::string> Transactions;
+    std::vector<int16_t> Tutorials;
+    std::vector<int32_t> SeenBlocks;
+
+    std::vector<Protocol::Campaign> Campaigns;
+    // The level that is paid for and has not ended yet.
+    Shared<Protocol::StartCampaignLevel> StartedLevel;
+
+    // A ranked battle has a match from the search to the result, and a state once it has begun.
+    Shared<Protocol::OpponentFound> Match;
+    Shared<Protocol::BattleState> Battle;
+    Shared<Protocol::PlayerProfile> LastOpponent;
 };
 
 } // namespace Server

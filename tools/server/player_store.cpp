@@ -40,6 +40,11 @@ Shared<Player> PlayerStore::Find(int userID) const {
     return found == m_entries.end() ? nullptr : found->second.Record;
 }
 
+Shared<Player> PlayerStore::FindFirst(const std::function<bool(const Player&)>& matches) const {
+    const auto found = std::ranges::find_if(m_entries, [&](const auto& entry) { return matches(*entry.second.Record); });
+    return found == m_entries.end() ? nullptr : found->second.Record;
+}
+
 void PlayerStore::Delete(int userID) {
     std::filesystem::remove(PathOf(userID));
     m_entries.erase(userID);

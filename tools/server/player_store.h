@@ -3,6 +3,7 @@
 #include "server/player.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 namespace Server {
@@ -16,6 +17,7 @@ public:
 
     Shared<Player> Create();
     Shared<Player> Find(int userID) const;
+    Shared<Player> FindFirst(const std::function<bool(const Player&)>& matches) const;
     void Delete(int userID);
     void SaveChanges();
 

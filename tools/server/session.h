@@ -15,8 +15,12 @@ public:
 
     World& GetWorld() const { return m_world; }
     Player& GetPlayer() const { return *m_player; }
+    const GameTables& Tables() const { return m_world.Sheets.Tables(); }
 
     void Send(const Zarn::Message& message);
+    // Reports a change of state, unless the join is still to come and will bring it.
+    void Notify(const Zarn::Message& message);
+    void SetJoined() { m_joined = true; }
     // Tells the client why, and closes the socket.
     void Close(Zarn::Protocol::ConnectionClosed::ReasonCode reason);
 
@@ -24,6 +28,7 @@ private:
     World& m_world;
     Socket& m_socket;
     Shared<Player> m_player;
+    bool m_joined = false;
 };
 
 } // namespace Server

@@ -10,6 +10,8 @@ namespace {
 using Zarn::Protocol::ConnectionClosed;
 using ReasonCode = ConnectionClosed::ReasonCode;
 
+constexpr std::chrono::milliseconds MaxTickInterval{200};
+
 std::string TokenOf(const Request& request) {
     constexpr std::string_view Scheme = "Bearer ";
     const std::string authorization = request.Header("Authorization");
@@ -29,7 +31,9 @@ StandInServer::StandInServer(const Options& options)
     for (const auto registerModule : Modules) {
         registerModule(m_handlers);
     }
-    m_network->Start(*this, options.keepAliveInterval);
+    const auto tickInterval = std::min(options.keepAliveInterval, MaxTickInterval);
+    m_ticksPerKeepAlive = options.keepAliveInterval / tickInterval;
+    m_network->Start(*this, tickInterval);
 }
 
 // The thread must end before what it works on does.
@@ -163,9 +167,14 @@ void StandInServer::OnTick() {
     if (m_stalled) {
         return;
     }
+    const bool keepAlive = ++m_ticks % m_ticksPerKeepAlive == 0;
     for (auto& [socket, session] : m_sessions) {
-        session.Send(Zarn::Protocol::KeepAlive{});
+        Log::Guard([&] { m_handlers.OnTimePassed.Raise(session); });
+        if (keepAlive) {
+            session.Send(Zarn::Protocol::KeepAlive{});
+        }
     }
+    Log::Guard([this] { m_world.Players.SaveChanges(); });
 }
 
 } // namespace Server

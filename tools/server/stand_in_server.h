@@ -62,6 +62,8 @@ private:
     std::map<Socket*, Session> m_sessions;
     std::optional<Zarn::Protocol::ConnectionClosed> m_refusal;
     std::deque<Response> m_queuedResponses;
+    int64_t m_ticksPerKeepAlive = 1;
+    int64_t m_ticks = 0;
     bool m_stalled = false;
 };
 

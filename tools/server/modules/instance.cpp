@@ -11,6 +11,7 @@ void OnJoinInstance(Session& session, const JoinInstance&) {
     session.Send(JoiningInstance{});
     session.GetWorld().Modules.OnJoin.Raise(session);
     session.Send(InstanceJoined{});
+    session.SetJoined();
 }
 
 } // namespace

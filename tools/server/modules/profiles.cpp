@@ -1,0 +1,74 @@
+#include "server/modules/modules.h"
+
+#include "platform/text/unicode.h"
+#include "server/rules/belongings.h"
+#include "server/rules/standing.h"
+
+namespace Server {
+namespace {
+
+using NameStatus = Protocol::SetUserNameResponse::ValidationStatus;
+
+void SendAccount(Session& session) {
+    Player& player = session.GetPlayer();
+    session.Send(Protocol::Account{
+        .Profile = MakeShared<Protocol::PlayerProfile>(Standing::ProfileOf(session.Tables(), player)),
+        .Credentials = Standing::CredentialsOf(player),
+        .LastClaimedLevelReward = player.LastClaimedLevelReward,
+    });
+}
+
+void OnGetPlayerProfile(Session& session, const Protocol::GetPlayerProfile& request) {
+    const Shared<Protocol::PlayerProfile> bot = session.GetPlayer().LastOpponent;
+    if (const Shared<Player> player = session.GetWorld().Players.Find(request.UserID)) {
+        session.Send(Standing::ProfileOf(session.Tables(), *player));
+    } else if (bot && bot->UserID == request.UserID) {
+        session.Send(*bot);
+    }
+}
+
+NameStatus CheckName(const ConfigRow& config, const std::string& name) {
+    const auto length = static_cast<int64_t>(Unicode::Utf16Length(name));
+    if (length < config.NameLengthMin || length > config.NameLengthMax) {
+        return NameStatus::FailedLength;
+    }
+    if (Unicode::Trim(name) != name) {
+        return NameStatus::FailedTrim;
+    }
+    const bool allowed =
+        Unicode::Decode(name).find_first_not_of(Unicode::Decode(config.AllowedCharacters)) == std::u32string::npos;
+    return allowed ? NameStatus::Success : NameStatus::FailedCharacters;
+}
+
+void OnSetUserName(Session& session, const Protocol::SetUserName& request) {
+    const NameStatus status = CheckName(*session.Tables().Config, request.UserName.value_or(""));
+    if (status == NameStatus::Success) {
+        session.GetPlayer().UserName = request.UserName;
+    }
+    session.Send(Protocol::SetUserNameResponse{.UserName = request.UserName, .Status = status});
+}
+
+void OnClaimPlayerLevelReward(Session& session, const Protocol::ClaimPlayerLevelReward&) {
+    const GameTables& tables = session.Tables();
+    int32_t& claimed = session.GetPlayer().LastClaimedLevelReward;
+    Belongings belongings(session);
+    const auto next = std::ranges::find(tables.PlayerLevels, claimed + 1, &PlayerLevelRow::Level);
+    if (next == tables.PlayerLevels.end() ||
+        belongings.Count(*tables.WellKnown[CurrencyItemRow::Xp]) < (*next)->LowerBound) {
+        SendAccount(session);
+        return;
+    }
+    ++claimed;
+    belongings.Give({(*next)->Reward, 1, 1});
+}
+
+} // namespace
+
+void RegisterProfiles(Handlers& handlers) {
+    handlers.OnJoin.Subscribe(&SendAccount);
+    handlers.On(&OnGetPlayerProfile);
+    handlers.On(&OnSetUserName);
+    handlers.On(&OnClaimPlayerLevelReward);
+}
+
+} // namespace Server
