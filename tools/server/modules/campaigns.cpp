@@ -1,5 +1,7 @@
 #include "server/modules/modules.h"
 
+#include "game/data/rows/bundle_rows.h"
+#include "game/data/rows/event_rows.h"
 #include "server/rules/belongings.h"
 #include "server/rules/standing.h"
 

@@ -1,5 +1,6 @@
 #include "server/modules/modules.h"
 
+#include "game/data/rows/bundle_rows.h"
 #include "server/rules/belongings.h"
 
 namespace Server {

@@ -17,6 +17,7 @@ void RegisterGenerators(Handlers& handlers);
 void RegisterLiveOps(Handlers& handlers);
 void RegisterCampaigns(Handlers& handlers);
 void RegisterTutorials(Handlers& handlers);
+void RegisterBattles(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
@@ -33,6 +34,7 @@ inline constexpr std::array Modules{
 &RegisterLiveOps,
 &RegisterCampaigns,
 &RegisterTutorials,
+&RegisterBattles,
 };
 
 } // namespace Server

@@ -1,5 +1,6 @@
 #include "server/modules/modules.h"
 
+#include "game/data/rows/config_rows.h"
 #include "platform/text/unicode.h"
 #include "server/rules/belongings.h"
 #include "server/rules/standing.h"

@@ -1,6 +1,8 @@
 #include "server/modules/modules.h"
 
+#include "game/data/rows/shop_rows.h"
 #include "server/rules/belongings.h"
+#include "zarn/data/framework_rows.h"
 #include "zarn/protocol/purchases.h"
 
 #include <nlohmann/json.hpp>

@@ -79,12 +79,20 @@ void Belongings::Give(const BundleReward& reward, std::vector<Protocol::BundleCo
 
 bool Belongings::TrySpend(const Price& price) {
     const std::vector<ItemAmount> lines = price.Merged().Cost;
-    const bool affordable =
-        std::ranges::all_of(lines, [this](const ItemAmount& line) { return Count(*line.Item) >= line.Count; });
-    for (const ItemAmount& line : lines) {
-        Take(*line.Item, affordable ? line.Count : 0);
+    if (std::ranges::any_of(lines, [this](const ItemAmount& line) { return Count(*line.Item) < line.Count; })) {
+        Refuse(price);
+        return false;
     }
-    return affordable;
+    for (const ItemAmount& line : lines) {
+        Take(*line.Item, line.Count);
+    }
+    return true;
+}
+
+void Belongings::Refuse(const Price& price) {
+    for (const ItemAmount& line : price.Cost) {
+        Take(*line.Item, 0);
+    }
 }
 
 bool Belongings::TryMove(Stack& stack, const InventoryContextRow& context, std::optional<int> index) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/rows/item_rows.h"
 #include "game/systems/items/price.h"
 #include "server/session.h"
 
@@ -27,6 +28,7 @@ public:
     void Give(const BundleReward& reward, std::vector<Protocol::BundleContent>* rewards = nullptr);
     // Takes all of the price or nothing. Either way the client, which has deducted it already, gets the true counts.
     bool TrySpend(const Price& price);
+    void Refuse(const Price& price);
     // Without an index, to the first free one. False when there is no room there.
     bool TryMove(Stack& stack, const InventoryContextRow& context, std::optional<int> index = std::nullopt);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/data/rows/level_rows.h"
 #include "server/session.h"
 #include "zarn/protocol/account.h"
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "server/session.h"
+
+namespace Server::Bots {
+
+// An opponent near the player's rating and card levels, with a new layout. The times and stakes are left open.
+Protocol::OpponentFound MakeOpponent(const GameTables& tables, Player& player);
+
+// The field before the first shot, as the client would report it.
+Protocol::BattleState::GameState OpeningState(const GameTables& tables, const Protocol::DefenderLayout& layout,
+                                              float healthMultiplier);
+
+} // namespace Server::Bots
