@@ -41,7 +41,8 @@ Shared<Player> PlayerStore::Find(int userID) const {
 }
 
 Shared<Player> PlayerStore::FindFirst(const std::function<bool(const Player&)>& matches) const {
-    const auto found = std::ranges::find_if(m_entries, [&](const auto& entry) { return matches(*entry.second.Record); });
+    const auto found =
+        std::ranges::find_if(m_entries, [&](const auto& entry) { return matches(*entry.second.Record); });
     return found == m_entries.end() ? nullptr : found->second.Record;
 }
 

@@ -53,6 +53,7 @@ TEST_F(StateTest, AJoinOverTheSocketRaisesItsEventsInOrderAndReplaysABattleOnce)
 }
 
 TEST_F(StateTest, EveryConnectionJoinsAgain) {
+    WithPlayer([](Server::Player& player) { player.Items.clear(); });
     const size_t joins = Received<Zarn::Protocol::InstanceJoined>().size();
     m_server->Drop();
     Await([&] { return Received<Zarn::Protocol::InstanceJoined>().size() > joins; });

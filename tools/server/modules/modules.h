@@ -21,20 +21,9 @@ void RegisterBattles(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
-&RegisterEnvironments,
-&RegisterAccount,
-&RegisterConnection,
-&RegisterGameData,
-&RegisterInstance,
-&RegisterProfiles,
-&RegisterSettings,
-&RegisterInventory,
-&RegisterPurchases,
-&RegisterGenerators,
-&RegisterLiveOps,
-&RegisterCampaigns,
-&RegisterTutorials,
-&RegisterBattles,
+    &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,  &RegisterInstance,
+    &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterPurchases, &RegisterGenerators,
+    &RegisterLiveOps,      &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,
 };
 
 } // namespace Server

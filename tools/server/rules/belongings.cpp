@@ -66,8 +66,8 @@ void Belongings::Give(const BundleReward& reward, std::vector<Protocol::BundleCo
     if (!reward.Bundle) {
         return;
     }
-    Protocol::BundleContent tree =
-        Bundles::Evaluate(reward.Bundle, reward.Count, reward.Multiplier, nullptr, Standing::ArenaOf(m_tables, m_player));
+    Protocol::BundleContent tree = Bundles::Evaluate(reward.Bundle, reward.Count, reward.Multiplier, nullptr,
+                                                     Standing::ArenaOf(m_tables, m_player));
     const auto items = Bundles::GetItemEnumerator(tree);
     for (const Shared<Protocol::BundleItem>& item : items) {
         item->GivenCount = Give(*m_tables.Items[item->TypeID], item->Count);
