@@ -1,5 +1,6 @@
 #include "engine/input/event_system.h"
 
+#include "base/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/world/camera.h"
 #include "engine/ui/canvas.h"
@@ -52,10 +53,10 @@ void Drag() {
         event.Delta = travelled;
         EventSystem::Send(event.DragReceiver.Get(), &IDragHandler::OnBeginDrag, event);
         event.Dragging = true;
-    }
-    if (pressed != event.DragReceiver) {
-        event.EligibleForClick = false;
-        EndPress();
+        if (pressed != event.DragReceiver) {
+            event.EligibleForClick = false;
+            EndPress();
+        }
     }
     EventSystem::Send(event.DragReceiver.Get(), &IDragHandler::OnDrag, event);
 }
@@ -98,6 +99,7 @@ void EventSystem::Press() {
     // A release that never arrived is made up for, though not as a click.
     event.EligibleForClick = false;
     Release();
+    Log::Guard([] { OnPress.Raise(event.Hit); });
 
     isDown = true;
     event.PressPosition = event.Position;

@@ -10,6 +10,9 @@ public:
     // How many pixels a press must travel to become a drag.
     static inline float DragThreshold = DefaultDragThreshold;
 
+    // Raised with what is hit, if anything, before the handlers get a press.
+    static inline Signal<const Ref<Object>&> OnPress;
+
     // The front-most graphic that takes the pointer there; else a collider of the world that has a pointer handler.
     static Object* HitTest(Vec2 screenPoint);
 

@@ -17,9 +17,8 @@ class WidgetTest : public PointerFixture {
 protected:
     template <class... Args>
     void Watch(Signal<Args...>& signal, std::string name) {
-        signal.Subscribe(this, [this, name](Args... args) {
-            m_notes.push_back((name + ... + fmt::format(" {}", args)));
-        });
+        signal.Subscribe(this,
+                         [this, name](Args... args) { m_notes.push_back((name + ... + fmt::format(" {}", args))); });
     }
 };
 

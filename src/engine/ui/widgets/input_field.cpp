@@ -1,6 +1,7 @@
 #include "engine/ui/widgets/input_field.h"
 
 #include "engine/async/time.h"
+#include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/text.h"
@@ -67,6 +68,7 @@ void InputField::OnPointerDown(PointerEvent& event) {
 
 void InputField::OnEnable() {
     Observe(Input::OnKeyboard, &InputField::OnKeyboard);
+    Observe(EventSystem::OnPress, &InputField::OnAnyPress);
     ShowText();
 }
 
@@ -76,12 +78,16 @@ void InputField::OnDisable() {
 }
 
 void InputField::OnLateFrame() {
-    const bool pressedElsewhere =
-        Input::WasPressed(PointerButton::Left) && !Owner().GetRect().ContainsScreenPoint(Input::PointerPosition());
-    if (HasFocus() && (pressedElsewhere || !IsInteractable())) {
+    if (HasFocus() && !IsInteractable()) {
         Deactivate();
     }
     ShowCaret();
+}
+
+void InputField::OnAnyPress(const Ref<Object>& hit) {
+    if (!hit || !hit->IsWithin(Owner())) {
+        Deactivate();
+    }
 }
 
 void InputField::OnKeyboard(const HostEvent& event) {
@@ -91,6 +97,10 @@ void InputField::OnKeyboard(const HostEvent& event) {
     if (event.type == HostEvent::Type::Text) {
         Insert(event.text);
         return;
+    }
+    // While typing, only Tab is still a shortcut.
+    if (event.key != Key::Tab) {
+        Input::ConsumeKey(event.key);
     }
     switch (event.key) {
     case Key::Backspace: Replace(Neighbour(-1), m_caretPosition, {}); break;
@@ -108,10 +118,7 @@ void InputField::OnKeyboard(const HostEvent& event) {
         OnSubmit.Raise(std::string(m_value));
         Deactivate();
         break;
-    case Key::Escape:
-        Input::ConsumeKey(Key::Escape);
-        Deactivate();
-        break;
+    case Key::Escape: Deactivate(); break;
     default: break;
     }
 }

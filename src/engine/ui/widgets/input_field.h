@@ -46,6 +46,7 @@ protected:
     void OnLateFrame() override;
 
 private:
+    void OnAnyPress(const Ref<Object>& hit);
     void OnKeyboard(const HostEvent& event);
     void Insert(std::string_view typed);
     void Replace(size_t from, size_t to, std::string_view text);

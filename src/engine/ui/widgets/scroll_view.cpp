@@ -84,11 +84,13 @@ void ScrollView::OnEndDrag(PointerEvent&) {
 
 void ScrollView::OnScroll(PointerEvent& event) {
     const int axis = m_vertical ? 1 : 0;
-    if (Scrolls(axis)) {
-        const float distance = WheelStep * (m_vertical ? -event.Scroll.y : -event.Scroll.x);
-        Shift(axis, distance - Overshoot(axis, distance));
-        StopMovement();
+    if (!Scrolls(axis) || std::abs(event.Scroll[axis]) < std::abs(event.Scroll[1 - axis])) {
+        EventSystem::Bubble(Owner().Parent(), &IScrollHandler::OnScroll, event);
+        return;
     }
+    const float distance = -WheelStep * event.Scroll[axis];
+    Shift(axis, distance - Overshoot(axis, distance));
+    StopMovement();
 }
 
 void ScrollView::OnDisable() {

@@ -1,5 +1,6 @@
 #include "engine/ui/widgets/slider.h"
 
+#include "engine/input/event_system.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/image.h"
 
@@ -9,7 +10,13 @@ void Slider::OnPointerDown(PointerEvent& event) {
 }
 
 void Slider::OnPotentialDrag(PointerEvent& event) {
-    event.UseDragThreshold = false;
+    if (IsInteractable()) {
+        event.UseDragThreshold = false;
+        return;
+    }
+    // A progress bar must not keep the list around it from scrolling.
+    event.DragReceiver = EventSystem::FindHandler<IDragHandler>(Owner().Parent());
+    EventSystem::Send(event.DragReceiver.Get(), &IDragHandler::OnPotentialDrag, event);
 }
 
 void Slider::OnDrag(PointerEvent& event) {
