@@ -7,3 +7,6 @@
 #include "content/items/item_particles.h"
 #include "content/items/prices.h"
 #include "content/items/reward_lists.h"
+
+// Places the views that these widgets open.
+void AddItemViews(Object& views);

@@ -1,6 +1,7 @@
 #include "content/items/prices.h"
 
 #include "content/common/labels.h"
+#include "content/home/top_bar.h"
 #include "content/items/item_labels.h"
 #include "content/items/tiles.h"
 #include "engine/ui/canvas_group.h"
@@ -34,6 +35,7 @@ void BuildActionPointView(Object& root) {
     auto& view = Kit::Dialog<ActionPointView>(root);
     Object& panel = Kit::DialogPanel(view);
     Kit::Title(panel, "Title", "MI_ACTION_POINTS_TITLE");
+    view.m_currencySlider = Kit::CurrencyBar(panel, "Points", 88);
     view.m_countdownTimer = Kit::Countdown(panel, "Countdown", {.color = Palette::Violet});
 
     Object& stock = Kit::Size(Kit::Group(panel, "Consumables"), -1, 500);

@@ -7,7 +7,6 @@
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/scenes/layers.h"
-#include "game/ui/menu/cards/item_upgrade_view.h"
 #include "zarn/ui/view_manager.h"
 
 namespace {
@@ -23,10 +22,7 @@ void AddViews(Object& views) {
     ArenaInfoViewTemplate.Instantiate(views);
 
     // Items and purchases.
-    InsufficientFundsViewTemplate.Instantiate(views);
-    ActionPointViewTemplate.Instantiate(views);
-    ItemUpgradeViewTemplate.Instantiate(views);
-    RewardListViewTemplate.Instantiate(views);
+    AddItemViews(views);
 
     // Before, during and after a battle.
 

@@ -1,6 +1,7 @@
 #include "drive/gallery/gallery.h"
 
 #include "content/common/popups.h"
+#include "content/items/items.h"
 #include "content/scenes/layers.h"
 #include "engine/scene/scenes.h"
 #include "zarn/ui/tab_group.h"
@@ -12,7 +13,7 @@ namespace {
 // The button of the page "Kit" is named "Show Kit".
 constexpr std::pair<const char*, void (*)(Object&)> Pages[] = {
     {"Kit", BuildKitPage},     {"Labels", BuildLabelsPage},   {"Choices", BuildChoicesPage},
-    {"Lists", BuildListsPage}, {"Effects", BuildEffectsPage},
+    {"Lists", BuildListsPage}, {"Effects", BuildEffectsPage}, {"Items", BuildItemsPage},
 };
 
 void BuildGallery(Object& roots) {
@@ -29,7 +30,10 @@ void BuildGallery(Object& roots) {
         Kit::OnClick(Kit::TextButton(buttons, fmt::format("Show {}", name), name, Palette::Violet, 80), page,
                      [&page] { page.SetActive(true); });
     }
-    GenericDialogTemplate.Instantiate(Kit::Layer(content, "Views").Views());
+    Object& views = Kit::Layer(content, "Views").Views();
+    GenericDialogTemplate.Instantiate(views);
+    AddItemViews(views);
+    BuildItemParticleTargets(canvas);
     Kit::SafeArea(canvas, "Tooltips");
     BuildOverlayLayer(roots);
 }

@@ -13,5 +13,6 @@ void BuildLabelsPage(Object& page);
 void BuildChoicesPage(Object& page);
 void BuildListsPage(Object& page);
 void BuildEffectsPage(Object& page);
+void BuildItemsPage(Object& page);
 
 } // namespace Drive

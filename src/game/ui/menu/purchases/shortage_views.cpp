@@ -3,6 +3,7 @@
 #include "game/data/rows/item_rows.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/items/item_generators.h"
+#include "game/ui/menu/home/currency_label.h"
 #include "game/ui/menu/items/item_labels.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "zarn/ui/time/countdowns.h"
@@ -29,6 +30,7 @@ void InsufficientFundsView::Prepare(const Price& originalPrice, const Price& mis
 }
 
 void ActionPointView::Refresh() {
+    m_currencySlider->Prepare(CurrencyItemRow::ActionPoint, ItemGeneratorRow::ActionPoint->MaxCount);
     RefreshCountdown();
     RefreshConsumables();
 }
