@@ -58,8 +58,9 @@ void DrawNotFound(CardVisuals& card, Object& window) {
 void DrawPlate(CardVisuals& card, Object& body) {
     Object& plate = Kit::Row(body, "Plate", {.spacing = 12, .padding = {10, 0}, .align = Align::Center});
     card.m_labelContent = Kit::Hide(Kit::TilePlate(plate));
-    card.m_labelBG = Kit::Backed(plate, Shapes::Rounded(18), Color::Clear());
-    card.m_labelBG->SetRaycastTarget(false);
+    Kit::Backed(plate, Shapes::Rounded(18), Palette::Surface).SetRaycastTarget(false);
+    card.m_labelBG = Kit::Picture(plate, "Tint", Shapes::Rounded(18), Color::Clear());
+    Kit::Stretch(*card.m_labelBG);
     card.m_textLevel = Kit::Label(plate, "Level", "", {.size = 40, .outline = true});
     card.m_textCount = Kit::Value(plate, "Count", {.size = 40, .outline = true});
     Kit::Hide(*card.m_textLevel);

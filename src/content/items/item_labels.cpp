@@ -49,7 +49,7 @@ Object& TooltipPosition(Kit::Node parent) {
 Image& DrawIcon(Object& face, Color frame) {
     Kit::TileFrame(face, frame);
     Image& icon = Kit::Icon(Kit::TileWindow(face), "Icon", "", 0);
-    Kit::Stretch(icon, 22);
+    Kit::Stretch(icon, 16);
     return icon;
 }
 
@@ -124,6 +124,7 @@ void BuildBundleLabel(Object& root) {
     auto& label = root.Add<BundleLabel>();
     Object& face = Kit::MakeTile(root);
     label.m_icon = DrawIcon(face, Palette::Gold);
+    label.m_icon->SetSprite(Sprite::Load("ui/gift"));
     Kit::TilePlate(Kit::Value(face, "Mark", {.size = 48, .outline = true}, "?"));
     label.m_tooltipPrefab = BundleTooltipTemplate;
     label.m_tooltipPosition = TooltipPosition(face);

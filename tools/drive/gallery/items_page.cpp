@@ -78,7 +78,9 @@ void ShowLevelUp() {
 
 void AddOpeners(Object& page) {
     Object& row = Kit::Row(page, "Openers", {.spacing = 12, .align = Align::Center});
-    const auto button = [&](const char* name) -> Button& { return Kit::TextButton(row, name, name, Palette::Blue, 96); };
+    const auto button = [&](const char* name) -> Button& {
+        return Kit::TextButton(row, name, name, Palette::Blue, 96);
+    };
     Kit::OpenActionPoints(button("Energy"));
     Kit::OnClick(button("Upgrade"), page, ShowLevelUp);
     Kit::OnClick(button("Emit"), page, [&page] {

@@ -14,7 +14,6 @@
 #include "protocol/items.h"
 #include "zarn/ui/view_manager.h"
 
-
 namespace {
 
 using testing::ElementsAre;
@@ -175,13 +174,13 @@ private:
 };
 
 Protocol::BundleContent Reward(int typeID, int count, std::optional<int> given = std::nullopt) {
-    return {.BundleItem =
-                MakeShared<Protocol::BundleItem>(Protocol::BundleItem{.TypeID = typeID, .Count = count, .GivenCount = given})};
+    return {.BundleItem = MakeShared<Protocol::BundleItem>(
+                Protocol::BundleItem{.TypeID = typeID, .Count = count, .GivenCount = given})};
 }
 
 TEST_F(ItemsTest, LabelsShowWhatWasGivenAndSkipUnknownItems) {
-    const std::vector rewards{Reward(Gold, 250, 250), Reward(Unknown, 1), Reward(Chest, 1), Reward(Chest, 2),
-                              Reward(Card, 4),        Reward(Gem, 9, 3)};
+    const std::vector rewards{Reward(Gold, 250, 250), Reward(Unknown, 1), Reward(Chest, 1),
+                              Reward(Chest, 2),       Reward(Card, 4),    Reward(Gem, 9, 3)};
     Object& row = Kit::TileRow(*m_page, "Row");
     const auto labels = ItemLabelBase::CreateAll(rewards, row);
     EXPECT_EQ(Shown(row), "Gold|x250|Chest|Chest|x2|Hero|x4|Purse full");
@@ -434,9 +433,9 @@ TEST_F(ItemsTest, RewardViewListsTheTierAndMarksWhatIsCompleted) {
     };
     const ArenaBundleReward byArena{{perArena(m_tables.Arenas[1], 1), perArena(m_tables.Arenas[0], 7)}, 2, 1};
     const LevelRow both{.Reward = {{BundleOf(Gold, 100), 1, 1.5f}}, .ArenaReward = {byArena}};
-    const Zarn::RowRefs<CampaignLevelRow> steps{Keep(CampaignLevelRow{.Levels = {Keep(both)}}),
-                                                Keep(CampaignLevelRow{.Levels = {Keep(LevelRow{.ArenaReward = {byArena}})}}),
-                                                Keep<CampaignLevelRow>()};
+    const Zarn::RowRefs<CampaignLevelRow> steps{
+        Keep(CampaignLevelRow{.Levels = {Keep(both)}}),
+        Keep(CampaignLevelRow{.Levels = {Keep(LevelRow{.ArenaReward = {byArena}})}}), Keep<CampaignLevelRow>()};
     const auto campaign = MakeShared<Campaign>(Protocol::Campaign{.LastCompleted = 1});
     campaign->Data = Keep(CampaignRow{.Tiers = {Keep(CampaignTierRow{.CampaignLevels = steps})}});
 

@@ -1,4 +1,5 @@
 #include "game/ui/menu/cards/item_upgrade_view.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -61,6 +62,7 @@ void ItemUpgradeView::OnComplete() {
     FadeBackground(BackgroundVolume, 0, 5);
     m_inputAllowed = true;
     m_upgradeSequence = {};
+    TutorialManager::OnTrigger(TutorialRow::TutorialTrigger::OnItemUpgradeFlowEnded, false);
 }
 
 void ItemUpgradeView::Restart() {

@@ -1,8 +1,8 @@
 #include "game/ui/menu/items/bundle_label.h"
 
+#include "engine/ui/image.h"
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/item_rows.h"
-#include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "zarn/data/text_localizer.h"
 
@@ -31,7 +31,9 @@ void BundleTooltip::Prepare(Ptr<const BundleRow> data) {
 
 void BundleLabel::Prepare(Ptr<const BundleRow> data) {
     m_data = data;
-    SpriteUtils::Show(*m_icon, data->UI ? data->UI->Icon : nullptr);
+    if (data->UI && data->UI->Icon) {
+        m_icon->SetSprite(data->UI->Icon);
+    }
 }
 
 void BundleLabel::OnClick() {

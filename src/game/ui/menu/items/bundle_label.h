@@ -33,6 +33,7 @@ public:
     Template<BundleTooltip> m_tooltipPrefab;
     Ref<Object> m_tooltipPosition;
 
+    // A bundle without a picture keeps the template's.
     void Prepare(Ptr<const BundleRow> data);
     void OnClick();
 

@@ -111,9 +111,11 @@ void ItemLabelBase::SetContextFull() {
     m_contentDefault->SetActive(false);
     m_contentFull->SetActive(true);
 
+    // What the context leaves blank is taken from the item.
     const Ptr<const InventoryContextRow> context = m_itemData->PrimaryContext;
-    SpriteUtils::Show(*m_iconInventoryContext, context ? context->Icon : nullptr);
-    m_textInventoryContextFull->SetArguments(context ? Zarn::Localization::Get(context->Name) : std::string());
+    SpriteUtils::Show(*m_iconInventoryContext, context && context->Icon ? context->Icon : m_itemData->Icon);
+    m_textInventoryContextFull->SetArguments(
+        Zarn::Localization::Get(context && !context->Name.empty() ? context->Name : m_itemData->Name));
 }
 
 void ItemLabelBase::OverrideCount(int count) {

@@ -1,4 +1,5 @@
 #include "game/ui/menu/purchases/button_buy.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets/button.h"
@@ -78,6 +79,7 @@ void ButtonBuy::OnClick() {
     if (const auto condition = m_condition; condition && !condition()) {
         return;
     }
+    TutorialManager::OnTrigger(TutorialRow::TutorialTrigger::OnButtonBuyClick, false);
     TrySpend(m_payPrice, m_onSuccess, nullptr, m_allowConversion);
 }
 
