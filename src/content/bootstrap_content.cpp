@@ -19,6 +19,7 @@
 #include "game/systems/tutorials.h"
 #include "game/ui/common/scrolling/draggable.h"
 #include "game/ui/menu/cards/card_system.h"
+#include "game/ui/social/settings/apply_settings.h"
 #include "game/ui/startup/connection_dialogs.h"
 #include "game/ui/startup/purchase_dialogs.h"
 #include "zarn/core/app_rating.h"
@@ -97,6 +98,7 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
         Add<BattleLog>,
         Add<Tutorials>,
         Add<SeenLevelBlocks>,
+        Add<ApplySettings>,
         Add<ConnectionDialogs>,
         Add<PurchaseDialogs>,
     };

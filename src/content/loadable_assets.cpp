@@ -4,6 +4,8 @@
 #include "content/battle/effect_templates.h"
 #include "content/battle/projectile_templates.h"
 #include "content/battle/theme_templates.h"
+#include "content/account/account_views.h"
+#include "content/battle_ui/battle_views.h"
 #include "content/common/widgets.h"
 #include "content/home/home_templates.h"
 #include "content/items/items.h"
@@ -59,6 +61,8 @@ void InstallLoadableAssets() {
     AddEffectTemplates(assets);
     AddThemeTemplates(assets);
     AddItemTemplates(assets);
+    AddSettingsControls(assets);
+    assets.Add("UI/ProgressIndicator", ProgressIndicatorTemplate);
     assets.Add("UI/ArenaLabel", ArenaLabelTemplate);
     assets.Add("UI/ArenaLabelBuffed", BuffedArenaLabelTemplate);
     assets.Add("UI/ArenaLabelTrainer", TrainerArenaLabelTemplate);

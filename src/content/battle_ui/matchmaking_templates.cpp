@@ -40,7 +40,7 @@ Text& AddStake(Object& row, std::string name, std::string textID, Color color) {
 
 void AddTerms(Object& panel, BattleBeginView& view) {
     view.m_buffLabel = panel.Add<ArenaBuffLabel>();
-    view.m_buffLabel->m_textDescription = Kit::Label(panel, "Buff", "MI_ARENA_DEFENCE_BUFF", {.size = 38, .color = Palette::Cyan});
+    view.m_buffLabel->m_textDescription = Kit::Label(panel, "Buff", "MI_ARENA_BUFF", {.size = 38, .color = Palette::Cyan});
     view.m_buffContent = view.m_buffLabel->m_textDescription->Owner();
 
     Object& row = Kit::Row(panel, "Stakes", {.spacing = 16, .align = Align::Center});

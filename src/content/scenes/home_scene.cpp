@@ -1,6 +1,11 @@
 #include "content/scenes/scenes.h"
 
+#include "content/account/account_views.h"
 #include "content/battle/battle_scene.h"
+#include "content/battle_ui/battle_views.h"
+#include "content/tutorial/tutorial_canvas.h"
+#include "game/battle/game_flow_manager.h"
+#include "game/battle/ui/level_block_introductions.h"
 #include "content/common/popups.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
@@ -25,8 +30,19 @@ void AddViews(Object& views) {
     AddItemViews(views);
 
     // Before, during and after a battle.
+    BattleBeginViewTemplate.Instantiate(views);
+    IngameViewTemplate.Instantiate(views);
+    BlockIntroductionTemplate.Instantiate(views);
+    PauseViewTemplate.Instantiate(views);
+    LevelResultViewTemplate.Instantiate(views);
 
     // The player.
+    AccountViewTemplate.Instantiate(views);
+    ProfileViewTemplate.Instantiate(views);
+    NameDialogTemplate.Instantiate(views);
+    SettingsViewTemplate.Instantiate(views);
+    AccountSyncDialogTemplate.Instantiate(views);
+    AccountDeleteDialogTemplate.Instantiate(views);
 }
 
 } // namespace
@@ -36,12 +52,20 @@ void BuildHomeScene(Object& roots) {
 
     Object& canvas = Kit::RootCanvas(roots, "Canvas", CanvasOrder::Main);
     Object& content = Kit::Group(canvas, "Content");
-    AddViews(Kit::Layer(content, "Views").Views());
+    LevelBeginOverlayTemplate.Instantiate(content);
+    Object& views = Kit::Layer(content, "Views").Views();
+    AddViews(views);
     TopBarTemplate.Instantiate(content);
+    MatchmakingOverlayTemplate.Instantiate(content);
     BuildItemParticleTargets(canvas);
     Kit::SafeArea(canvas, "Tooltips");
     BannersTemplate.Instantiate(canvas);
     ToastsTemplate.Instantiate(canvas);
 
+    BuildTutorial(roots, views);
     BuildOverlayLayer(roots);
+
+    Object& flow = roots.AddChild("Game Flow");
+    flow.Add<GameFlowManager>();
+    flow.Add<LevelBlockIntroductions>();
 }

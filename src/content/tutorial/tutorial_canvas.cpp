@@ -10,7 +10,7 @@
 #include "game/tutorial/tutorial_widgets.h"
 #include "game/ui/battle/play/play_buttons.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
-#include "game/ui/menu/home/home_pages.h"
+#include "game/ui/menu/home/main_view_navigator.h"
 #include "game/ui/menu/home/main_view.h"
 
 namespace {
