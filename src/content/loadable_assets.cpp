@@ -1,10 +1,10 @@
 #include "content/loadable_assets.h"
 
+#include "content/account/account_views.h"
 #include "content/battle/block_templates.h"
 #include "content/battle/effect_templates.h"
 #include "content/battle/projectile_templates.h"
 #include "content/battle/theme_templates.h"
-#include "content/account/account_views.h"
 #include "content/battle_ui/battle_views.h"
 #include "content/common/widgets.h"
 #include "content/home/home_templates.h"

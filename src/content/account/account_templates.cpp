@@ -20,7 +20,8 @@ void AddLevelReward(Object& panel, AccountView& view) {
     Kit::Backed(well, Shapes::Rounded(), Palette::Shade);
     Kit::Heading(well, "Heading", "MI_NEXT_LEVEL_REWARD");
     view.m_rewardParent = Kit::TileRow(well, "Items", 190);
-    view.m_buttonClaim = Kit::OnClick(Kit::TextButton(well, "Claim", "MI_CLAIM_REWARD"), view, &AccountView::ClaimXPReward).Owner();
+    view.m_buttonClaim =
+        Kit::OnClick(Kit::TextButton(well, "Claim", "MI_CLAIM_REWARD"), view, &AccountView::ClaimXPReward).Owner();
 
     view.m_flash = well.Add<Flash>();
     view.m_flash->m_graphic = Kit::Hide(Kit::Stretch(Kit::Picture(well, "Flash", Shapes::Rounded()))).Get<Image>();
@@ -31,13 +32,15 @@ void AddLevelReward(Object& panel, AccountView& view) {
 void BuildAccountView(Object& root) {
     auto& view = Kit::Dialog<AccountView>(root);
     Object& panel = Kit::DialogPanel(root);
-    Object& name = Kit::Row(panel, "Name Row", {.spacing = Metrics::Spacing, .padding = {24, 0}, .align = Align::Center});
+    Object& name =
+        Kit::Row(panel, "Name Row", {.spacing = Metrics::Spacing, .padding = {24, 0}, .align = Align::Center});
     view.m_textPlayerName = Kit::PlayerText(name, "Name", NameText);
     Kit::OnClick(Kit::IconButton(name, "Edit Name", "ui/edit", Palette::Blue, 96), view, &AccountView::EditName);
     view.m_playerTag = Kit::PlayerTag(panel, "Tag");
     Kit::Experience(panel, "Experience");
     AddLevelReward(panel, view);
-    Kit::OnClick(Kit::TextButton(panel, "Profile", "MI_VIEW_PROFILE", Palette::Violet), view, &AccountView::ShowProfile);
+    Kit::OnClick(Kit::TextButton(panel, "Profile", "MI_VIEW_PROFILE", Palette::Violet), view,
+                 &AccountView::ShowProfile);
     Kit::CloseButton(panel);
 }
 
@@ -50,8 +53,9 @@ void BuildNameDialog(Object& root) {
     dialog.m_inputField->OnSubmit.Subscribe(&dialog, &InsertNameDialog::Apply);
     dialog.m_textWarning = Kit::Label(panel, "Warning", {}, {.size = 38, .color = Palette::Red, .wrap = true});
     dialog.m_loadingIndicator = Kit::Spinner(panel, "Checking", 80);
-    dialog.m_buttonApply =
-        Kit::OnClick(Kit::TextButton(panel, "Apply", "MI_APPLY"), dialog, &InsertNameDialog::Apply).Owner().Add<CanvasGroup>();
+    dialog.m_buttonApply = Kit::OnClick(Kit::TextButton(panel, "Apply", "MI_APPLY"), dialog, &InsertNameDialog::Apply)
+                               .Owner()
+                               .Add<CanvasGroup>();
     dialog.m_closeButton = Kit::CloseButton(panel).Owner();
 }
 
@@ -63,7 +67,8 @@ void BuildSyncDialog(Object& root) {
     dialog.m_textAccountName = Kit::PlayerText(panel, "Name", NameText);
     dialog.m_playerTag = Kit::PlayerTag(panel, "Tag");
     Kit::OnClick(Kit::TextButton(panel, "Switch", "MI_SYNC_SWITCH"), dialog, &AccountSyncDialog::LogInToExisting);
-    Kit::OnClick(Kit::TextButton(panel, "Keep", "MI_SYNC_KEEP", Palette::Orange), dialog, &AccountSyncDialog::PairCurrent);
+    Kit::OnClick(Kit::TextButton(panel, "Keep", "MI_SYNC_KEEP", Palette::Orange), dialog,
+                 &AccountSyncDialog::PairCurrent);
     Kit::CloseButton(panel);
 }
 

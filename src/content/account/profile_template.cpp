@@ -33,7 +33,8 @@ void AddIdentity(Object& list, ProfileView& view) {
 std::array<Ref<Zarn::TextLocalizer>, 3> AddRecord(Object& list, std::string name) {
     Object& well = Kit::Well(list, std::move(name), Palette::Shade, {.padding = 14, .expand = true});
     constexpr Kit::TextOptions Small{.size = Metrics::SmallText, .color = Palette::Ink};
-    return {Kit::Label(well, "Battles", "MI_PROFILE_X_BATTLES", Small), Kit::Label(well, "Wins", "MI_PROFILE_X_WINS", Small),
+    return {Kit::Label(well, "Battles", "MI_PROFILE_X_BATTLES", Small),
+            Kit::Label(well, "Wins", "MI_PROFILE_X_WINS", Small),
             Kit::Label(well, "Losses", "MI_PROFILE_X_LOSSES", Small)};
 }
 
@@ -57,7 +58,8 @@ void AddDecks(Object& list, ProfileView& view) {
 
 void BuildProfileView(Object& root) {
     auto& view = Kit::Dialog<ProfileView>(root);
-    Object& panel = Kit::Place(Kit::Panel(root, "Panel", Palette::Paper, {.spacing = 16, .padding = 36}), Kit::At::Center, {980, 1560});
+    Object& panel = Kit::Place(Kit::Panel(root, "Panel", Palette::Paper, {.spacing = 16, .padding = 36}),
+                               Kit::At::Center, {980, 1560});
     view.m_contentLoading = Kit::Place(Kit::Spinner(panel, "Loading"), Kit::At::Center, Vec2(140));
 
     view.m_scrollRect = Kit::List(panel, "Details", {.spacing = 18});
@@ -68,9 +70,11 @@ void BuildProfileView(Object& root) {
     Object& footer = Kit::Stack(panel, "Footer");
     view.m_footer = footer;
     view.m_buttonInviteToGuild =
-        Kit::OnClick(Kit::TextButton(footer, "Invite", "MI_INVITE_TO_GUILD"), view, &ProfileView::InviteToGuild).Owner();
-    view.m_contentInvited =
-        Kit::OnClick(Kit::TextButton(footer, "Invited", "MI_CANCEL_INVITE", Palette::Orange), view, &ProfileView::CancelInvite).Owner();
+        Kit::OnClick(Kit::TextButton(footer, "Invite", "MI_INVITE_TO_GUILD"), view, &ProfileView::InviteToGuild)
+            .Owner();
+    view.m_contentInvited = Kit::OnClick(Kit::TextButton(footer, "Invited", "MI_CANCEL_INVITE", Palette::Orange), view,
+                                         &ProfileView::CancelInvite)
+                                .Owner();
     Kit::CloseButton(panel);
 }
 

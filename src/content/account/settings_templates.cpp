@@ -117,7 +117,8 @@ void AddAccount(Object& list, SettingsActions& actions) {
 void AddAbout(Object& list, SettingsActions& actions) {
     Object& links = Kit::Row(list, "Links", {.spacing = 12});
     const auto link = [&](std::string name, std::string textID) -> Button& {
-        return Kit::FlexWidth(Kit::TextButton(links, std::move(name), std::move(textID), Palette::Violet, RowHeight)).Get<Button>();
+        return Kit::FlexWidth(Kit::TextButton(links, std::move(name), std::move(textID), Palette::Violet, RowHeight))
+            .Get<Button>();
     };
     Kit::OnClick(link("Privacy", "MI_PRIVACY"), actions, &SettingsActions::OpenPrivacyPolicy);
     Kit::OnClick(link("Support", "MI_SUPPORT"), actions, &SettingsActions::OpenSupport);
@@ -146,7 +147,8 @@ void BuildSettingsView(Object& root) {
     auto& actions = root.Add<SettingsActions>();
     Kit::HideTopBar(root);
     Kit::Background(root);
-    Object& column = Kit::Column(Kit::SafeArea(root), "Column", {.spacing = Metrics::Spacing, .padding = {Metrics::Margin, 24}});
+    Object& column =
+        Kit::Column(Kit::SafeArea(root), "Column", {.spacing = Metrics::Spacing, .padding = {Metrics::Margin, 24}});
     Kit::Header(column, "MI_SETTINGS");
     Object& list = Kit::List(column, "Sections", {.spacing = 20}).Content().Owner();
     AddGroup(list, "Audio", "SETTINGS_AUDIO");

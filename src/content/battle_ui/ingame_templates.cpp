@@ -49,7 +49,8 @@ void BuildProgressIndicator(Object& root) {
 }
 
 BattleTimerLabel& AddTimer(Object& parent) {
-    Object& column = Kit::Place(Kit::Column(parent, "Timer", {.spacing = 6}), Kit::At::Top, {260, 100}, {0, -HeaderHeight - 12});
+    Object& column =
+        Kit::Place(Kit::Column(parent, "Timer", {.spacing = 6}), Kit::At::Top, {260, 100}, {0, -HeaderHeight - 12});
     auto& timer = column.Add<BattleTimerLabel>();
     timer.m_countdownTimer = Kit::CountdownPill(column, "Countdown", 72);
     timer.m_countdownSlider = Kit::CountdownBar(column, "Bar", Palette::Cyan, 24);
@@ -75,14 +76,18 @@ void AddTitles(Object& titles, IngameView& view) {
     view.m_contentMultiplayer = opponent;
     view.m_opponentFlag = Kit::Flag(opponent, "Flag", 40);
     view.m_textOpponentName = Kit::PlayerText(opponent, "Name", {});
-    view.m_textOpponentGuildName = Kit::PlayerText(opponent, "Guild", {.size = Metrics::SmallText, .color = Palette::Muted});
+    view.m_textOpponentGuildName =
+        Kit::PlayerText(opponent, "Guild", {.size = Metrics::SmallText, .color = Palette::Muted});
     view.m_opponentTrophies = Kit::Trophies(opponent, "Trophies");
 }
 
 void AddHeader(Object& content, IngameView& view) {
     Object& header = Kit::DockTop(Kit::Row(content, "Header", {.spacing = 36, .padding = {32, 28}}), HeaderHeight);
     Kit::Backed(header, nullptr, Palette::Ink);
-    Kit::IconButton(header, "Pause", "ui/pause").Owner().Add<Zarn::EscapeButton>().OnClick.Subscribe(&view, &IngameView::Pause);
+    Kit::IconButton(header, "Pause", "ui/pause")
+        .Owner()
+        .Add<Zarn::EscapeButton>()
+        .OnClick.Subscribe(&view, &IngameView::Pause);
     Object& middle = Kit::FlexWidth(Kit::Column(header, "Middle", {.spacing = 12, .align = Align::Center}));
     AddTitles(Kit::Size(Kit::Group(middle, "Titles"), -1, 64), view);
     view.m_progressIndicatorParent = Kit::Size(Kit::Group(middle, "Progress"), -1, 64);

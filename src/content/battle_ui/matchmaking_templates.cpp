@@ -23,9 +23,10 @@ PlayerBattlePreviewLabel& AddOpponent(Object& panel) {
     auto& profile = row.Add<PlayerProfileLabel>();
     profile.m_flag = Kit::Flag(row, "Flag");
     Object& names = Kit::FlexWidth(Kit::Column(row, "Names", {}));
-    profile.m_textPlayerName = Kit::PlayerText(names, "Name", {.size = Metrics::LargeText, .align = TextAlign::Left, .outline = true});
-    profile.m_textGuildName =
-        Kit::PlayerText(names, "Guild", {.size = Metrics::SmallText, .color = Palette::Muted, .align = TextAlign::Left});
+    profile.m_textPlayerName =
+        Kit::PlayerText(names, "Name", {.size = Metrics::LargeText, .align = TextAlign::Left, .outline = true});
+    profile.m_textGuildName = Kit::PlayerText(
+        names, "Guild", {.size = Metrics::SmallText, .color = Palette::Muted, .align = TextAlign::Left});
     profile.m_trophyLabel = Kit::Trophies(row, "Trophies", Metrics::LargeText);
     preview.m_playerProfileLabel = profile;
     preview.m_cardParent = Kit::TileRow(panel, "Cards", 170);
@@ -40,7 +41,8 @@ Text& AddStake(Object& row, std::string name, std::string textID, Color color) {
 
 void AddTerms(Object& panel, BattleBeginView& view) {
     view.m_buffLabel = panel.Add<ArenaBuffLabel>();
-    view.m_buffLabel->m_textDescription = Kit::Label(panel, "Buff", "MI_ARENA_BUFF", {.size = 38, .color = Palette::Cyan});
+    view.m_buffLabel->m_textDescription =
+        Kit::Label(panel, "Buff", "MI_ARENA_BUFF", {.size = 38, .color = Palette::Cyan});
     view.m_buffContent = view.m_buffLabel->m_textDescription->Owner();
 
     Object& row = Kit::Row(panel, "Stakes", {.spacing = 16, .align = Align::Center});
@@ -59,7 +61,8 @@ void BuildBattleBeginView(Object& root) {
     Button& retreat = Kit::TextButton(area, "Retreat", "MI_CANCEL_SEARCH", Palette::Red, 104);
     forfeit.Owner().Add<Zarn::EscapeButton>().OnClick.Subscribe(&view, &BattleBeginView::Forfeit);
     view.m_buttonForfeit = Kit::Place(forfeit, Kit::At::TopLeft, {280, 104}, {24, -24});
-    view.m_buttonRetreat = Kit::Place(Kit::OnClick(retreat, view, &BattleBeginView::Retreat), Kit::At::TopLeft, {280, 104}, {24, -24});
+    view.m_buttonRetreat =
+        Kit::Place(Kit::OnClick(retreat, view, &BattleBeginView::Retreat), Kit::At::TopLeft, {280, 104}, {24, -24});
 
     Object& content = Kit::Group(area, "Opponent Content");
     view.m_contentAppearAnimation = content.Add<Animation>(SlideUp);
@@ -71,7 +74,8 @@ void BuildBattleBeginView(Object& root) {
     Object& buttons = Kit::Row(panel, "Buttons");
     view.m_buttonNext = Kit::PayButton(buttons, "Next", "MI_NEXT_OPPONENT", Palette::Blue);
     Kit::FlexWidth(*view.m_buttonNext);
-    Kit::FlexWidth(Kit::OnClick(Kit::TextButton(buttons, "Attack", "MI_ATTACK_NOW", Palette::Gold), view, &BattleBeginView::Attack));
+    Kit::FlexWidth(Kit::OnClick(Kit::TextButton(buttons, "Attack", "MI_ATTACK_NOW", Palette::Gold), view,
+                                &BattleBeginView::Attack));
 }
 
 void BuildMatchmakingOverlay(Object& root) {

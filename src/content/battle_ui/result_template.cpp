@@ -45,8 +45,10 @@ void AddConfetti(Object& banner) {
                                               .sizeOverLife = {{0.7f, 1}, {1, 0}}});
 }
 
-ResultViewPlayerInfo& AddPlayer(Object& row, std::string name, LevelResultView& view, void (LevelResultView::*onClick)()) {
-    Object& box = Kit::FlexWidth(Kit::Column(row, std::move(name), {.spacing = 4, .padding = 16, .align = Align::Center}));
+ResultViewPlayerInfo& AddPlayer(Object& row, std::string name, LevelResultView& view,
+                                void (LevelResultView::*onClick)()) {
+    Object& box =
+        Kit::FlexWidth(Kit::Column(row, std::move(name), {.spacing = 4, .padding = 16, .align = Align::Center}));
     Kit::Backed(box, Shapes::Rounded(), Palette::Surface);
     auto& info = box.Add<ResultViewPlayerInfo>();
     Object& who = Kit::Row(box, "Player", {.spacing = 12, .align = Align::Center});
@@ -78,7 +80,8 @@ LevelCompletionSlider& AddCompletion(Object& panel) {
     completion.m_clearSlider = bar;
     completion.m_fills = {bar.m_fill};
     completion.m_sliderContentIncomplete = bar.m_fill->Owner();
-    completion.m_sliderContentFull = Kit::Stretch(Kit::Picture(bar, "Full", Shapes::Rounded(32), Palette::Green), Metrics::Outline);
+    completion.m_sliderContentFull =
+        Kit::Stretch(Kit::Picture(bar, "Full", Shapes::Rounded(32), Palette::Green), Metrics::Outline);
     completion.m_textClearedAmount = Kit::Value(bar, "Percent");
     completion.m_countUpSFX = bar.Owner().Add<AudioSource>(AudioClip::Load("ui/count"));
     completion.m_countUpSFX->m_loop = true;

@@ -10,15 +10,16 @@
 #include "game/tutorial/tutorial_widgets.h"
 #include "game/ui/battle/play/play_buttons.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
-#include "game/ui/menu/home/main_view_navigator.h"
 #include "game/ui/menu/home/main_view.h"
+#include "game/ui/menu/home/main_view_navigator.h"
 
 namespace {
 
 const AnimationClip PopIn = AnimationClip("Pop In").Scale("", {{0, 0.6f}, {0.25f, 1, Ease::OutBack}});
-const AnimationClip Tapping = AnimationClip("Tapping")
-                                  .Move("", {{0, {30, -40}}, {0.4f, {0, 0}, Ease::InQuad}, {0.9f, {30, -40}, Ease::OutQuad}})
-                                  .Looping();
+const AnimationClip Tapping =
+    AnimationClip("Tapping")
+        .Move("", {{0, {30, -40}}, {0.4f, {0, 0}, Ease::InQuad}, {0.9f, {30, -40}, Ease::OutQuad}})
+        .Looping();
 const AnimationClip Swiping =
     AnimationClip("Swiping")
         .Move("", {{0, {-220, 0}}, {0.9f, {220, 0}, Ease::InOutSine}, {1.8f, {-220, 0}, Ease::InOutSine}})
@@ -37,7 +38,8 @@ void AddLabel(Object& parent, std::string name, Vec2 anchor, float offset) {
 void AddPointer(Object& parent, std::string name, const AnimationClip& motion) {
     Object& pointer = Kit::Hide(Kit::Place(Kit::Group(parent, std::move(name)), Kit::At::Center, {}));
     pointer.Add<TutorialIndicator>();
-    Kit::Place(Kit::Icon(pointer, "Hand", "ui/hand", 190), Kit::At::TopLeft, Vec2(190), {-10, -10}).Add<Animation>(motion);
+    Kit::Place(Kit::Icon(pointer, "Hand", "ui/hand", 190), Kit::At::TopLeft, Vec2(190), {-10, -10})
+        .Add<Animation>(motion);
 }
 
 void AddTriggers(Object& canvas, TutorialManager& manager, Object& views) {
