@@ -156,7 +156,7 @@ void BuildBlockIntroduction(Object& root) {
     Kit::Heading(texts, "Heading", "MI_NEW_DEFENDER");
     view.m_textName = Kit::Title(texts, "Name");
     view.m_textDesc = Kit::Label(texts, "Description", {}, {.size = 38, .color = Palette::Ink, .wrap = true});
-    Kit::TextButton(panel, "Got It", "MI_GOT_IT")
+    Kit::TextButton(panel, "Continue", "MI_GOT_IT")
         .Owner()
         .Add<Zarn::EscapeButton>()
         .OnClick.Subscribe(&view, &LevelBlockIntroductionView::Continue);
@@ -164,7 +164,7 @@ void BuildBlockIntroduction(Object& root) {
 
 void BuildLevelBeginOverlay(Object& root) {
     auto& overlay = Kit::Stretch(root).Add<LevelBeginOverlay>();
-    Object& content = Kit::Hide(Kit::Place(Kit::Group(root, "Content"), Kit::At::Center, {1000, 300}, {0, -260}));
+    Object& content = Kit::Hide(Kit::Place(Kit::Group(root, "Content"), Kit::At::Center, {1000, 300}, {0, 620}));
     content.Add<CanvasGroup>().SetBlocksRaycasts(false);
     content.Add<Animation>(Announce);
     overlay.m_content = content;

@@ -70,10 +70,7 @@ void Fire(Driver& driver) {
     }
 }
 
-} // namespace
-
-void Autoplay(Driver& driver, Arguments& arguments) {
-    const int shots = arguments.IsEmpty() ? std::numeric_limits<int>::max() : Math::Saturate(arguments.Number());
+void Play(Driver& driver, int shots, const Action& afterShot) {
     if (!driver.StepUntil(IsInBattle)) {
         throw std::runtime_error("There is no battle");
     }
@@ -83,7 +80,22 @@ void Autoplay(Driver& driver, Arguments& arguments) {
             return;
         }
         Fire(driver);
+        afterShot();
     }
+}
+
+} // namespace
+
+void Autoplay(Driver& driver, Arguments& arguments) {
+    Play(driver, arguments.IsEmpty() ? std::numeric_limits<int>::max() : Math::Saturate(arguments.Number()), [] {});
+}
+
+void WasteTurns(Driver& driver, Arguments&) {
+    Play(driver, std::numeric_limits<int>::max(), [&] {
+        if (Driver::Reach("End Turn")) {
+            driver.Tap("End Turn");
+        }
+    });
 }
 
 void PrintLayout(Driver& driver, Arguments& arguments) {
