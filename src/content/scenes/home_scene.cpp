@@ -2,6 +2,7 @@
 
 #include "content/account/account_views.h"
 #include "content/battle/battle_scene.h"
+#include "content/battle/editor_templates.h"
 #include "content/battle_ui/battle_views.h"
 #include "content/common/popups.h"
 #include "content/home/home_templates.h"
@@ -20,6 +21,9 @@ namespace {
 void AddViews(Object& views) {
     // Common dialogs.
     GenericDialogTemplate.Instantiate(views);
+
+    // For developers.
+    AddLevelEditorViews(views);
 
     // The home screen.
     MainViewTemplate.Instantiate(views);
@@ -50,6 +54,7 @@ void AddViews(Object& views) {
 
 void BuildHomeScene(Object& roots) {
     BuildBattleScene(roots);
+    BuildLevelEditor(roots);
 
     Object& canvas = Kit::RootCanvas(roots, "Canvas", CanvasOrder::Main);
     Object& content = Kit::Group(canvas, "Content");

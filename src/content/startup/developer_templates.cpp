@@ -38,7 +38,6 @@ void BuildToast(Object& root) {
     toast.m_countText = Kit::Value(root, "Count");
 }
 
-const Template<Zarn::DebugButton> ButtonTemplate("Debug Button", BuildButton);
 const Template<Zarn::DebugLogMessage> LogLineTemplate("Log Line", BuildLogLine);
 const Template<Zarn::DebugMessage> ToastTemplate("Error Toast", BuildToast);
 
@@ -83,7 +82,7 @@ void BuildDeveloperTools(Object& root) {
     auto& menu = canvas.Add<Zarn::DebugMenu>();
     Object& panel = Kit::Hide(Sheet(canvas, "Developer Menu", "Developer menu"));
     menu.m_panel = panel;
-    menu.m_buttonTemplate = ButtonTemplate;
+    menu.m_buttonTemplate = DebugButtonTemplate;
 
     Object& rate = Kit::Row(panel, "Frame Rate", {.spacing = 12, .align = Align::Center});
     rate.Add<Zarn::FPSLabel>().m_text = Kit::Value(rate, "Value", {}, "…");
@@ -99,10 +98,11 @@ void BuildEnvSelector(Object& root) {
     auto& picker = root.Add<Zarn::EnvSelectorUI>();
     Object& sheet = Sheet(Kit::RootCanvas(root, "Canvas", CanvasOrder::Developer), "Sheet", "Environment");
     picker.m_buttonParent = Kit::List(sheet, "Environments").Content().Owner();
-    picker.m_buttonTemplate = ButtonTemplate;
+    picker.m_buttonTemplate = DebugButtonTemplate;
 }
 
 } // namespace
 
 const Template<> DeveloperToolsTemplate("Developer Tools", BuildDeveloperTools);
+const Template<Zarn::DebugButton> DebugButtonTemplate("Debug Button", BuildButton);
 const Template<Zarn::EnvSelectorUI> EnvSelectorTemplate("Env Selector", BuildEnvSelector);

@@ -19,6 +19,7 @@
 #include "game/ui/menu/home/main_view.h"
 #include "protocol/matchmaking.h"
 #include "zarn/core/xoshiro128.h"
+#include "zarn/debug/debug_menu.h"
 #include "zarn/net/connection.h"
 #include "zarn/ui/view_manager.h"
 
@@ -249,6 +250,8 @@ void GameManager::OnCreate() {
     ArenaVisuals::OnIntroEnd.Subscribe(this, &GameManager::ArenaVisuals_OnIntroEnd);
     InstanceSystem::OnInstanceJoined.Subscribe(this, &GameManager::Refresh);
     Campaigns::OnRemove.Subscribe(this, &GameManager::Campaigns_OnRemove);
+    Zarn::DebugMenu::AddButton(this, "Skip turn", [this] { DebugSkipTurn(); });
+    Zarn::DebugMenu::AddButton(this, "Kill all", [this] { DebugKillAll(); });
 }
 
 void GameManager::OnDestroy() {

@@ -12,6 +12,7 @@
 #include "game/tutorial/tutorial_widgets.h"
 #include "protocol/guilds.h"
 #include "zarn/core/random_picks.h"
+#include "zarn/debug/debug_menu.h"
 #include "zarn/net/connection.h"
 
 namespace {
@@ -255,6 +256,8 @@ void TutorialManager::OnCreate() {
     SingletonBehaviour::OnCreate();
     m_labels = Owner().FindAllInChildren<TutorialLabel>(Inactive::Include);
     m_pointers = Owner().FindAllInChildren<TutorialIndicator>(Inactive::Include);
+    Zarn::DebugMenu::AddButton(this, "Complete all tutorials", [this] { CompleteAllTutorials(); });
+    Zarn::DebugMenu::AddButton(this, "Complete current tutorial", [this] { CompleteCurrentTutorial(); });
 }
 
 // A list that was rebuilt has new objects to lift.

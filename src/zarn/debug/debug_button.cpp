@@ -5,6 +5,7 @@
 namespace Zarn {
 
 void DebugButton::Prepare(std::string text, Action onClick) {
+    Owner().SetName(text);
     m_text->SetText(std::move(text));
     m_onClick = std::move(onClick);
 }
