@@ -29,7 +29,7 @@ inline constexpr Command Commands[] = {
     {"tap", "NAME: waits until a press would reach it, then presses and releases", Tap},
     {"hold", "NAME S: likewise, but releases after S seconds", Hold},
     {"drag", "X1 Y1 X2 Y2 [S]: fractions of the window, from the top left; first holds still for S seconds", Drag},
-    {"key", "NAME: presses and releases a key, such as Escape", PressKey},
+    {"key", "NAME [TIMES]: presses and releases a key, such as Escape", PressKey},
     {"type", "TEXT", Type},
     {"shot", "FILE.png", Shot},
     {"tree", "[NAME]: prints the active objects", Tree},

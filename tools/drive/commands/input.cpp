@@ -62,9 +62,11 @@ void Drag(Driver& driver, Arguments& arguments) {
 
 void PressKey(Driver& driver, Arguments& arguments) {
     const Key key = KeyNamed(Strings::ToLower(arguments.Word()));
-    for (const auto type : {HostEvent::Type::KeyDown, HostEvent::Type::KeyUp}) {
-        driver.GetClient().Feed({.type = type, .key = key});
-        driver.Step();
+    for (int times = arguments.IsEmpty() ? 1 : Math::Saturate(arguments.Number()); times > 0; --times) {
+        for (const auto type : {HostEvent::Type::KeyDown, HostEvent::Type::KeyUp}) {
+            driver.GetClient().Feed({.type = type, .key = key});
+            driver.Step();
+        }
     }
 }
 

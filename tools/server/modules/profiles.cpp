@@ -3,6 +3,7 @@
 #include "game/data/rows/config_rows.h"
 #include "platform/text/unicode.h"
 #include "server/rules/belongings.h"
+#include "server/rules/bots.h"
 #include "server/rules/standing.h"
 
 namespace Server {
@@ -66,6 +67,8 @@ void OnClaimPlayerLevelReward(Session& session, const Protocol::ClaimPlayerLevel
 } // namespace
 
 void RegisterProfiles(Handlers& handlers) {
+    handlers.OnNewPlayer.Subscribe(
+        [](World& world, Player& player) { player.UserName = Bots::RandomName(world.Sheets.Tables()); });
     handlers.OnJoin.Subscribe(&SendAccount);
     handlers.On(&OnGetPlayerProfile);
     handlers.On(&OnSetUserName);

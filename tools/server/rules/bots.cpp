@@ -54,10 +54,9 @@ std::vector<ItemLevelPair> PickDeck(Zarn::Table<Card> cards, const InventoryCont
 Protocol::PlayerProfile MakeProfile(const GameTables& tables, const Protocol::PlayerProfile& rival) {
     // Negative, so that it is no player's.
     const int userID = -Dice().Range(1, 1'000'000);
-    const std::string firstWord = PickWord(tables, 0);
     Protocol::PlayerProfile profile{
         .UserID = userID,
-        .UserName = firstWord + " " + PickWord(tables, 1),
+        .UserName = RandomName(tables),
         .CountryCode = Zarn::Extensions::GetRandom(Countries, Dice()),
         .Rating = std::max(0.0f, rival.Rating + static_cast<float>(Dice().Range(-RatingSpread, RatingSpread + 1))),
         .XP = rival.XP,
@@ -96,6 +95,11 @@ BattleState::BlockState OpeningBlock(const LevelBlockRow& row, const Protocol::D
 }
 
 } // namespace
+
+std::string RandomName(const GameTables& tables) {
+    const std::string firstWord = PickWord(tables, 0);
+    return firstWord + " " + PickWord(tables, 1);
+}
 
 Protocol::OpponentFound MakeOpponent(const GameTables& tables, Player& player) {
     const Protocol::PlayerProfile rival = Standing::ProfileOf(tables, player);

@@ -4,6 +4,9 @@
 
 namespace Server::Bots {
 
+// Two words from the sheet of names.
+std::string RandomName(const GameTables& tables);
+
 // An opponent near the player's rating and card levels, with a new layout. The times and stakes are left open.
 Protocol::OpponentFound MakeOpponent(const GameTables& tables, Player& player);
 
