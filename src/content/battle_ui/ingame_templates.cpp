@@ -48,11 +48,10 @@ void BuildProgressIndicator(Object& root) {
     indicator.m_animClipReset = Rest;
 }
 
-BattleTimerLabel& AddTimer(Object& parent) {
-    Object& column =
-        Kit::Place(Kit::Column(parent, "Timer", {.spacing = 6}), Kit::At::Top, {260, 100}, {0, -HeaderHeight - 12});
+BattleTimerLabel& AddTimer(Object& header) {
+    Object& column = Kit::Size(Kit::Column(header, "Timer", {.spacing = 10, .align = Align::Center}), 190, -1);
     auto& timer = column.Add<BattleTimerLabel>();
-    timer.m_countdownTimer = Kit::CountdownPill(column, "Countdown", 72);
+    timer.m_countdownTimer = Kit::Countdown(column, "Countdown", {.size = Metrics::LargeText, .color = Palette::Cyan});
     timer.m_countdownSlider = Kit::CountdownBar(column, "Bar", Palette::Cyan, 24);
     timer.m_countdownEffect = column.Add<Zarn::CountdownEffect>();
     timer.m_countdownEffect->m_secondCount = 10;
@@ -82,7 +81,7 @@ void AddTitles(Object& titles, IngameView& view) {
 }
 
 void AddHeader(Object& content, IngameView& view) {
-    Object& header = Kit::DockTop(Kit::Row(content, "Header", {.spacing = 36, .padding = {32, 28}}), HeaderHeight);
+    Object& header = Kit::DockTop(Kit::Row(content, "Header", {.spacing = 28, .padding = {32, 28}}), HeaderHeight);
     Kit::Backed(header, nullptr, Palette::Ink);
     Kit::IconButton(header, "Pause", "ui/pause")
         .Owner()
@@ -91,6 +90,7 @@ void AddHeader(Object& content, IngameView& view) {
     Object& middle = Kit::FlexWidth(Kit::Column(header, "Middle", {.spacing = 12, .align = Align::Center}));
     AddTitles(Kit::Size(Kit::Group(middle, "Titles"), -1, 64), view);
     view.m_progressIndicatorParent = Kit::Size(Kit::Group(middle, "Progress"), -1, 64);
+    view.m_battleTimerLabel = AddTimer(header);
 }
 
 void AddControls(Object& content, IngameView& view) {
@@ -123,7 +123,6 @@ void BuildIngameView(Object& root) {
     view.m_content = content;
     AddHeader(content, view);
     AddControls(content, view);
-    view.m_battleTimerLabel = AddTimer(content);
 
     auto& timeout = root.Add<IngameTimeoutLabel>();
     Object& banner = *Kit::Ribbon(root, "Timeout", "MI_TIME_UP").Owner().Parent();

@@ -90,6 +90,10 @@ void Autoplay(Driver& driver, Arguments& arguments) {
     Play(driver, arguments.IsEmpty() ? std::numeric_limits<int>::max() : Math::Saturate(arguments.Number()), [] {});
 }
 
+void Smite(Driver& driver, Arguments&) {
+    Play(driver, std::numeric_limits<int>::max(), [] { GameManager::Instance->DebugKillAll(); });
+}
+
 void WasteTurns(Driver& driver, Arguments&) {
     Play(driver, std::numeric_limits<int>::max(), [&] {
         if (Driver::Reach("End Turn")) {

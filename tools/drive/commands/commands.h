@@ -16,7 +16,7 @@ struct Command {
 Command::Function Wait, Sleep, Until, UntilGone, UntilText;
 Command::Function Tap, Hold, Drag, PressKey, Type;
 Command::Function Shot, Tree;
-Command::Function Autoplay, WasteTurns, PrintLayout;
+Command::Function Autoplay, Smite, WasteTurns, PrintLayout;
 Command::Function ControlServer, Restart, OpenScene, Recode;
 
 // clang-format off
@@ -34,6 +34,7 @@ inline constexpr Command Commands[] = {
     {"shot", "FILE.png", Shot},
     {"tree", "[NAME]: prints the active objects", Tree},
     {"autoplay", "[SHOTS]: aims, fires and dismisses introductions until the battle ends, or only so often", Autoplay},
+    {"smite", "like autoplay, but every shot also destroys all blocks in sight", Smite},
     {"waste-turns", "like autoplay, but ends every turn as soon as the volley is off", WasteTurns},
     {"layout", "LEVEL SEED [DIFFICULTY]: prints that level's generated layout as ID:Level:X:Y;...", PrintLayout},
     {"server", "stop|start|drop|push HEX: acts on the tool's own server", ControlServer},
