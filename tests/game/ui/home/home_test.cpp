@@ -1,0 +1,214 @@
+#include "game/ui/home/home_fixture.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "game/data/rows/config_rows.h"
+#include "game/data/rows/event_rows.h"
+#include "game/data/rows/quest_rows.h"
+#include "game/data/rows/shop_rows.h"
+#include "game/systems/live_ops/events.h"
+#include "game/systems/live_ops/offers.h"
+#include "game/systems/live_ops/quests.h"
+#include "game/ui/battle/arenas/arena_views.h"
+#include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/menu/home/currency_label.h"
+#include "game/ui/menu/home/floating_messages.h"
+#include "game/ui/menu/home/game_notifications.h"
+#include "game/ui/menu/home/hud.h"
+#include "game/ui/menu/home/main_view_navigator.h"
+#include "protocol/guilds.h"
+#include "protocol/matchmaking.h"
+#include "zarn/data/framework_rows.h"
+#include "zarn/net/services/settings.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using enum HUDLabel::Behaviour;
+
+MainViewNavigatorButton& TabNamed(std::string_view name) {
+    return Scenes::Find<MainViewNavigator>()->m_buttonParent->FindChild(name)->Get<MainViewNavigatorButton>();
+}
+
+std::vector<std::string> Counters() {
+    std::vector<std::string> names;
+    for (const Object* counter : HUD::Instance->m_currencyLabelParent->Children()) {
+        names.push_back(counter->Name());
+    }
+    return names;
+}
+
+std::vector<std::string> Toasts() {
+    std::vector<std::string> texts;
+    for (const Object* toast : FloatingMessages::Instance->m_messageParent->Children()) {
+        texts.push_back(toast->Get<FloatingMessage>().m_textLabel->ShownText());
+    }
+    return texts;
+}
+
+TEST_F(HomeTest, StartsOnThePlayPageAndKeepsLockedTabsLockedAcrossASwipe) {
+    EXPECT_TRUE(TabNamed("TAB_PLAY").m_contentDown->IsActive());
+    EXPECT_FALSE(TabNamed("TAB_PLAY").m_button->IsInteractable());
+
+    The<MainView>().m_snappingScroller->Select(MainView::ShopPage);
+    StepSeconds(1);
+    EXPECT_TRUE(TabNamed("TAB_PLAY").m_contentUp->IsActive());
+    EXPECT_TRUE(TabNamed("TAB_PLAY").m_button->IsInteractable());
+
+    TabNamed("TAB_PLAY").OnClick();
+    EXPECT_FALSE(TabNamed("TAB_PLAY").m_contentDown->IsActive()) << "the selection waits for the pager";
+    StepSeconds(1);
+    EXPECT_TRUE(TabNamed("TAB_PLAY").m_contentDown->IsActive());
+    for (const char* name : {"TAB_SHOP", "TAB_ATTACK"}) {
+        const MainViewNavigatorButton& tab = TabNamed(name);
+        EXPECT_FALSE(tab.m_button->IsInteractable()) << name;
+        EXPECT_FALSE(tab.m_contentUp->IsActive() || tab.m_contentDown->IsActive()) << name;
+        EXPECT_TRUE(tab.m_contentLocked->IsActive()) << name;
+    }
+}
+
+TEST_F(HomeTest, IsEnteredAgainWhenAViewAboveClosesAndAfterARejoin) {
+    int entered = 0;
+    MainView::OnEnter.Subscribe(&m_listener, [&] { ++entered; });
+    auto& arenas = Zarn::View::Create<ArenaView>();
+    arenas.Show();
+    StepSeconds(1);
+    Rejoin();
+    Step(2);
+    EXPECT_EQ(entered, 0);
+
+    arenas.Close();
+    StepSeconds(1);
+    EXPECT_EQ(entered, 1);
+    Rejoin();
+    Step(2);
+    EXPECT_EQ(entered, 2);
+}
+
+TEST_F(HomeTest, EachPartOfTheTopBarFollowsTheNewestRequestThatDoesNotIgnoreIt) {
+    HUD& hud = *HUD::Instance;
+    const auto shown = [&] {
+        return std::array{hud.m_xpContent->m_root->IsActive(), hud.m_currencies->m_root->IsActive(),
+                          hud.m_background->IsActive()};
+    };
+    const int older = 0;
+    const int newer = 0;
+
+    hud.Remove(&The<MainView>().Owner().Get<ShowOverlay>());
+    EXPECT_THAT(shown(), ElementsAre(false, false, false));
+
+    hud.PrepareLayout({.Context = &newer, .Currencies = EnableAsInteractable});
+    EXPECT_THAT(shown(), ElementsAre(false, true, false));
+    EXPECT_THAT(Counters(), IsEmpty());
+    hud.Remove(&newer);
+
+    hud.PrepareLayout({&older, EnableAsNonInteractable, EnableAsInteractable, {CurrencyItemRow::Gem, CurrencyItemRow::Gold}});
+    EXPECT_THAT(Counters(), ElementsAre("GOLD", "GEM"));
+    EXPECT_FALSE(hud.m_xpContent->m_canvasGroup->BlocksRaycasts());
+
+    hud.PrepareLayout({.Context = &newer, .XP = Ignore});
+    EXPECT_THAT(shown(), ElementsAre(true, false, true));
+    EXPECT_THAT(Counters(), ElementsAre("GOLD", "GEM"));
+    hud.Remove(&newer);
+    EXPECT_THAT(shown(), ElementsAre(true, true, true));
+}
+
+TEST_F(HomeTest, TheChatButtonLeavesTheTopBarWhenTheSettingMovesIt) {
+    Object& button = Object::Create("Chat");
+    auto& part = button.Add<HUDLabel>();
+    part.m_root = button;
+    part.m_canvasGroup = button.Add<CanvasGroup>();
+    HUD::Instance->m_buttonChat = part;
+
+    const int setting = GameData::Config->SettingsChatBar->ID;
+    Zarn::Settings::Instance->Set(setting, 1, false);
+    EXPECT_FALSE(button.IsActive());
+    Zarn::Settings::Instance->Set(setting, 0);
+    EXPECT_TRUE(button.IsActive());
+}
+
+TEST_F(HomeTest, CountersFollowTheInventoryAndTheServersCountsAfterARejoin) {
+    const Text& points = *HUD::Instance->m_actionPointSlider->m_textCount;
+    const Text& gold = *HUD::Instance->m_currencyLabelParent->FindChild("GOLD")->Get<CurrencyLabel>().m_textCount;
+    const std::string pointsBefore = points.GetText();
+    const std::string goldBefore = gold.GetText();
+
+    SetCount(CurrencyItemRow::ActionPoint, 2);
+    SetCount(CurrencyItemRow::Gold, 12345);
+    EXPECT_EQ(points.GetText(), fmt::format("2/{}", ItemGeneratorRow::ActionPoint->MaxCount));
+    EXPECT_EQ(gold.GetText(), "12345");
+
+    Rejoin();
+    EXPECT_EQ(points.GetText(), pointsBefore);
+    EXPECT_EQ(gold.GetText(), goldBefore);
+}
+
+TEST_F(HomeTest, ToastsReplaceARepeatKeepFiveAndFade) {
+    for (const char* text : {"a", "b", "b", "c", "d", "e", "f"}) {
+        FloatingMessages::Instance->CreateMessage(text);
+        Step();
+    }
+    EXPECT_THAT(Toasts(), ElementsAre("b", "c", "d", "e", "f"));
+    StepSeconds(3.5f);
+    EXPECT_NEAR(The<FloatingMessage>().m_canvasGroup->Alpha(), 0.45f, 0.1f);
+    StepSeconds(0.6f);
+    EXPECT_THAT(Toasts(), IsEmpty());
+}
+
+TEST_F(HomeTest, ErrorsFromTheServerBecomeToastsAndUnknownOnesNothing) {
+    using namespace Protocol::Guilds;
+    using Reason = GuildError::ReasonType;
+    Zarn::Connection::Deliver(GuildError{.Reason = Reason::DonationLimit, .Value = 8});
+    Zarn::Connection::Deliver(GuildError{.Reason = Reason::DonationLimit});
+    Zarn::Connection::Deliver(GuildError{.Reason = Reason(99)});
+    Zarn::Connection::Deliver(SendJoinInviteResponse{.Result = SendJoinInviteResponse::ResultCode::InvalidPlayer});
+    Zarn::Connection::Deliver(SendJoinInviteResponse{.Result = SendJoinInviteResponse::ResultCode(99)});
+    Zarn::Connection::Deliver(Protocol::MatchmakingError{});
+    Step();
+    EXPECT_THAT(Toasts(), ElementsAre("You can donate 8 cards to one request.", "You can donate  cards to one request.",
+                                      "There is no such player.", "No opponent was found. Try again soon."));
+}
+
+TEST_F(HomeTest, BannersShowOneAtATime) {
+    auto& banners = The<GameNotifications>();
+    const Text& title = *banners.m_textTitle;
+    banners.Enqueue("First", "Body", nullptr, nullptr, 1);
+    banners.Enqueue(std::nullopt, std::nullopt, CurrencyItemRow::Gold->Icon, nullptr, 1);
+    StepSeconds(0.9f);
+    EXPECT_TRUE(title.Owner().IsActiveInHierarchy());
+    EXPECT_EQ(banners.m_icon->GetSprite(), banners.m_defaultSprite);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(banners.m_animator->GetBool("In"));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(banners.m_icon->Owner().IsActiveInHierarchy());
+    EXPECT_EQ(banners.m_icon->GetSprite(), CurrencyItemRow::Gold->Icon);
+    EXPECT_FALSE(title.Owner().IsActive() || banners.m_textBody->Owner().IsActive());
+    StepSeconds(2);
+    EXPECT_FALSE(banners.m_icon->Owner().IsActiveInHierarchy());
+
+    banners.Enqueue("Again", std::nullopt, nullptr, nullptr, 1);
+    EXPECT_EQ(title.ShownText(), "Again");
+}
+
+TEST_F(HomeTest, OnlyQuestsAndEventsThatAskForItAreAnnounced) {
+    const auto& banners = The<GameNotifications>();
+    const QuestObjectiveRow objective{.Count = 3, .Description = "Win {0} battles"};
+    const QuestUIRow look{.NotifyIngame = true};
+    const QuestRow row{.Objectives = Zarn::RowRefs<QuestObjectiveRow>({&objective}), .UI = &look};
+    const auto quest = MakeShared<Quest>(Protocol::Quest{.TypeID = -1});
+    Quests::OnUpdate.Raise(quest);
+    quest->Data = &row;
+    Quests::OnUpdate.Raise(quest);
+    Events::OnAdd.Raise(MakeShared<Event>(Protocol::Event{.TypeID = -1}));
+    EXPECT_FALSE(banners.m_animator->GetBool("In"));
+
+    quest->State = Protocol::QuestState::Completed;
+    Quests::OnUpdate.Raise(quest);
+    Step();
+    EXPECT_EQ(banners.m_textTitle->ShownText(), "Quest completed!");
+    EXPECT_EQ(banners.m_textBody->ShownText(), "Win 3 battles");
+}
+
+} // namespace
