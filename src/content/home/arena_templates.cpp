@@ -19,7 +19,7 @@ void AddUnlocks(ArenaTitleLabel& label) {
     label.m_cardUnlockContent = Kit::Column(label, "Unlocks", {.spacing = 12, .padding = 20});
     Kit::Backed(*label.m_cardUnlockContent, Shapes::Rounded(), Palette::BackgroundBottom);
     Kit::Label(*label.m_cardUnlockContent, "Heading", "MI_ARENA_UNLOCKS", {.size = 38, .color = Palette::Muted});
-    label.m_cardParent = Kit::TileGrid(*label.m_cardUnlockContent, "Cards", 132, 12);
+    label.m_cardParent = Kit::TileGrid(*label.m_cardUnlockContent, "Cards", 116, 12);
 }
 
 enum class Kind { Trainer, Ranked, Buffed };
@@ -78,8 +78,8 @@ void BuildArenaInfoView(Object& root) {
     Object& panel = Kit::DialogPanel(view);
     view.m_textArenaName = Kit::Title(panel, "Title");
     view.m_themeIcon = Kit::Icon(panel, "Island", "", 440);
-    Kit::Heading(panel, "Heading", "MI_ARENA_CHESTS");
-    view.m_rewardsParent = Kit::TileRow(panel, "Chests");
+    Kit::Body(panel, "Body", "MI_ARENA_INFO");
+    view.m_rewardsParent = Kit::TileGrid(panel, "Chests");
     Kit::CloseButton(panel);
 }
 

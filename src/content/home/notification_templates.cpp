@@ -66,7 +66,7 @@ const Template<FloatingMessage> ToastTemplate("Toast", BuildToast);
 void BuildToasts(Object& root) {
     auto& toasts = LetPointerThrough(root).Add<FloatingMessages>();
     Object& stack = Kit::Column(root, "Stack", {.spacing = 12, .align = Align::End, .stretch = false});
-    toasts.m_messageParent = Kit::Place(stack, Kit::At::Center, {Metrics::DialogWidth, 1200}, {0, 400});
+    toasts.m_messageParent = Kit::Place(stack, Kit::At::Center, {Metrics::DialogWidth + 80, 1200}, {0, 200});
     toasts.m_messagePrefab = ToastTemplate;
 }
 

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int LevelsToAStep = 3;
-constexpr float RewardWidth = 132;
+constexpr float RewardWidth = 156;
 constexpr float PlayWidth = 360;
 constexpr Kit::TextOptions CardTitle{.size = Metrics::LargeText, .align = TextAlign::Left, .outline = true};
 constexpr Kit::TextOptions CardSubtitle{.size = 38, .color = Palette::Gold, .align = TextAlign::Left};
@@ -122,22 +122,16 @@ void AddRankedCard(Kit::Node list) {
     auto& label = card.Add<GameModeLabelMultiplayer>();
     label.m_canvasGroup = card.Add<CanvasGroup>();
 
-    Object& header = Kit::Row(card, "Header");
-    label.m_themeBG = Kit::Icon(header, "Island", "", 380);
-    Object& headings = Headings(header);
-    Kit::Label(headings, "Name", "MI_RANKED", CardTitle);
-    label.m_textThemeName = Kit::Label(headings, "Theme", "", {.align = TextAlign::Left});
-    Object& standing = Kit::Row(headings, "Standing");
-    label.m_textArena = Kit::Label(standing, "Arena", "", CardSubtitle);
-    Kit::Trophies(standing, "Trophies", CardSubtitle.size).m_representsPlayer = true;
-    Kit::Gap(headings, 16);
-    Kit::Label(headings, "Text", "MI_RANKED_DESC",
-               {.size = Metrics::SmallText, .color = Palette::Muted, .align = TextAlign::Left, .wrap = true});
+    Kit::Title(card, "Name", "MI_RANKED");
+    Kit::Label(card, "Text", "MI_RANKED_DESC", {.size = 38, .color = Palette::Muted, .wrap = true});
+    label.m_themeBG = Kit::Icon(card, "Island", "", 520);
+    label.m_textThemeName = Kit::Label(card, "Theme", "", {.size = Metrics::LargeText, .outline = true});
+    Object& standing = Kit::Row(card, "Standing", {.spacing = Metrics::Spacing, .align = Align::Center});
+    label.m_textArena = Kit::Label(standing, "Arena", "", {.color = Palette::Gold});
+    Kit::Trophies(standing, "Trophies").m_representsPlayer = true;
 
-    Object& offer = Kit::Row(CardWell(card, "Well"), "Offer");
-    label.m_rewardParent = Kit::FlexWidth(Kit::TileRow(offer, "Rewards", RewardWidth));
-    label.m_buttonPlay = Kit::PlayButton(offer, "Find Opponent");
-    Kit::Size(*label.m_buttonPlay, PlayWidth, -1);
+    label.m_rewardParent = Kit::TileGrid(card, "Rewards", RewardWidth);
+    label.m_buttonPlay = Kit::PlayButton(card, "Find Opponent");
 
     label.m_contentLocked = Kit::LockVeil(card, "MI_RANKED_LOCKED").Owner().Parent();
     Kit::Badge(card, {"play/play/multiplayer/ranked"});

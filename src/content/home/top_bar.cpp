@@ -55,7 +55,7 @@ CurrencySlider& AddActionPoints(Kit::Node parent) {
 void BuildTopBar(Object& root) {
     auto& hud = Kit::Stretch(root).Add<HUD>();
     Object& bar = Kit::DockTop(Kit::Group(Kit::SafeArea(root), "Bar"), Metrics::TopBarHeight);
-    hud.m_background = Kit::Backed(Kit::Group(bar, "Background"), nullptr, Palette::BackgroundBottom).Owner();
+    hud.m_background = Kit::Backed(Kit::Group(bar, "Background"), nullptr, Palette::Surface).Owner();
     Kit::Hide(Kit::Stretch(*hud.m_background, {-Bleed, -Bleed, -Bleed, 0}));
 
     XPLabel& experience = Kit::Experience(bar, "Experience");

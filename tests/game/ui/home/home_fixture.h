@@ -9,7 +9,6 @@
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
-#include "game/systems/tutorials.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu/home/main_view.h"
 #include "support/client_test.h"
@@ -20,7 +19,8 @@ class HomeTest : public ClientTest {
 protected:
     void SetUp() override {
         Boot();
-        Tutorials::Instance->DebugCompleteAllTutorials();
+        Await([] { return static_cast<bool>(TutorialManager::Instance); });
+        TutorialManager::Instance->CompleteAllTutorials();
         Await([] { return Zarn::ViewManager::IsTopmostAll<MainView>(); });
         Sync();
         StepSeconds(0.5f);
@@ -44,7 +44,12 @@ protected:
         return Inventory::Instance->Items().FindFirst([&](const auto& stack) { return stack.TypeID == item->ID; });
     }
     static void SetCount(Ptr<const ItemRow> item, int count) {
-        Zarn::Connection::Deliver(Zarn::Protocol::UpdateItemCount{.ItemID = StackOf(item)->ItemID, .Count = count});
+        if (const Shared<InventoryItem> stack = StackOf(item)) {
+            Zarn::Connection::Deliver(Zarn::Protocol::UpdateItemCount{.ItemID = stack->ItemID, .Count = count});
+        } else {
+            const Zarn::Protocol::Item added{.ItemID = -item->ID, .TypeID = item->ID, .Count = count};
+            Zarn::Connection::Deliver(Zarn::Protocol::AddItem{.Item = MakeShared<Zarn::Protocol::Item>(added)});
+        }
     }
     static void SetProgress(Ptr<const CampaignRow> data, int lastCompleted) {
         const int64_t id = Campaigns::Instance->Get(data)->CampaignID;

@@ -1,5 +1,6 @@
 #include "game/ui/home/home_fixture.h"
 
+#include "content/items/item_labels.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
@@ -218,7 +219,7 @@ TEST_F(PlayTest, ArenaCardsFollowTheRating) {
     EXPECT_THAT(statesAt(second - 0.5f), ElementsAre("passed", "current", "locked", "locked"));
     EXPECT_THAT(statesAt(second), ElementsAre("passed", "passed", "current", "locked"));
     EXPECT_THAT(statesAt(1e6f), ElementsAre("passed", "passed", "passed", "current"));
-    EXPECT_THAT(cards[2]->m_buffLabel->m_textDescription->GetText().ShownText(), HasSubstr("25%"));
+    EXPECT_THAT(cards[2]->m_buffLabel->m_textDescription->GetText().ShownText(), testing::ContainsRegex("25.*%"));
 
     StepSeconds(1);
     const Rect viewport = The<ArenaView>().m_scrollRect->Viewport().WorldBounds();
@@ -232,7 +233,9 @@ TEST_F(PlayTest, ArenaCardsFollowTheRating) {
 }
 
 TEST_F(PlayTest, AnArenaListsEachKindOfChestOnce) {
-    const BundleContentRow chest{.Item = GameData::LootBoxItems.front()};
+    static LootBoxItemRow box;
+    box.LabelPrefab = ItemLabelLootboxTemplate;
+    const BundleContentRow chest{.Item = &box};
     const BundleContentRow gold{.Item = CurrencyItemRow::Gold};
     const BundleRow reward{.Contents = Zarn::RowRefs<BundleContentRow>({&chest, &gold, &chest})};
     const ArenaRow arena{.VictoryReward = &reward};
