@@ -104,7 +104,8 @@ TEST_F(HomeTest, EachPartOfTheTopBarFollowsTheNewestRequestThatDoesNotIgnoreIt) 
     EXPECT_THAT(Counters(), IsEmpty());
     hud.Remove(&newer);
 
-    hud.PrepareLayout({&older, EnableAsNonInteractable, EnableAsInteractable, {CurrencyItemRow::Gem, CurrencyItemRow::Gold}});
+    hud.PrepareLayout(
+        {&older, EnableAsNonInteractable, EnableAsInteractable, {CurrencyItemRow::Gem, CurrencyItemRow::Gold}});
     EXPECT_THAT(Counters(), ElementsAre("GOLD", "GEM"));
     EXPECT_FALSE(hud.m_xpContent->m_canvasGroup->BlocksRaycasts());
 

@@ -159,7 +159,9 @@ TEST_F(PlayTest, ARerollBlocksItsButtonOnlyFromPaymentToAnswer) {
     ReachLevel(CampaignRow::Infinite->PlayerLevelRequirement);
     const CampaignLabel& card = CardOf(CampaignRow::Infinite);
     ButtonBuy& reroll = *card.m_rerollButton;
-    const auto takesInput = [&] { return reroll.m_canvasGroup->IsInteractable() && reroll.m_canvasGroup->BlocksRaycasts(); };
+    const auto takesInput = [&] {
+        return reroll.m_canvasGroup->IsInteractable() && reroll.m_canvasGroup->BlocksRaycasts();
+    };
     const ItemAmount cost = *CampaignRow::Infinite->RerollCost;
 
     SetCount(cost.Item, 0);
