@@ -97,7 +97,7 @@ void BuildBlock(Object& root, Vec2 size) {
     block.m_appearAnimation->m_playOnEnable = false;
     World::Picture(mover, "Shadow", "battle/shadow",
                    {.at = {0, 0.1f - size.y / 2}, .order = BattleOrder::Decals, .size = Vec2(size.x * 0.92f, 0.24f)});
-    block.BlockParent = World::Group(mover, "Block");
+    block.BlockParent = World::Group(mover, "Block Parent");
     block.BlockParent->SetLocalScale(size.x);
     block.BlockParent->Add<LevelBlockGhostMode>();
     block.m_stateIndicator = AddBlockIndicator(mover, block, size);

@@ -183,7 +183,7 @@ void LevelEditor::CheckForCoordinateChanges() {
     const int top = std::ranges::min(m_blocks, {}, [](auto& placed) { return placed->Block->Y(); })->Block->Y();
     m_stageCount -= top;
     for (const Shared<BlockObject>& placed : m_blocks) {
-        UpdateBlock(*placed, -top);
+        Updateblock(*placed, -top);
     }
 }
 
@@ -195,7 +195,7 @@ void LevelEditor::Put(LevelBlock& block, GridCell cell) const {
     block.SetPosition(cell.X, cell.Y, RowOffset());
 }
 
-void LevelEditor::UpdateBlock(BlockObject& block, int yOffset) const {
+void LevelEditor::Updateblock(BlockObject& block, int yOffset) const {
     Put(*block.Block, {block.Block->X(), block.Block->Y() + yOffset});
     block.CoordinatesText->SetText(CoordinatesOf(*block.Block));
 }

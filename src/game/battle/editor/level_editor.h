@@ -73,7 +73,7 @@ protected:
 private:
     int RowOffset() const;
     void Put(LevelBlock& block, GridCell cell) const;
-    void UpdateBlock(BlockObject& block, int yOffset) const;
+    void Updateblock(BlockObject& block, int yOffset) const;
     void RemoveBlock(Shared<BlockObject> block);
     void WriteEntry() const;
 
