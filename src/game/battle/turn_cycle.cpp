@@ -72,6 +72,10 @@ Routine GameManager::Advance(bool animate) {
         OnAdvanceEnd.Raise();
         OnTurnStart.Raise();
     } while (m_level->Empty() && !m_level->Completed());
+    // A level with nothing to destroy has no last removal to win it.
+    if (m_level->Completed()) {
+        LevelEnded(BattleResult::Win);
+    }
     ReportMultiplayerState();
     m_phase = Phase::Turn;
 }

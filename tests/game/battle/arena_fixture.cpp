@@ -36,3 +36,23 @@ void ArenaTest::Begin(const LevelRow& level, const Protocol::DefenderLayout& lay
         Step();
     }
 }
+
+void ArenaTest::BeginOpenField() {
+    LevelRow level = *GameData::Levels.front();
+    level.InitiallyVisibleRows = level.AdvanceRows = 1;
+    level.HealthMultiplier = 1;
+    Begin(level, {});
+    Place(0, 9, {.HP = 1e6f});
+}
+
+const LevelBlockRow& ArenaTest::BlockKind(LevelBlockStatRow stats, int size) {
+    LevelBlockRow& row = m_blocks.emplace_back(**std::ranges::find(GameData::LevelBlocks, size, &LevelBlockRow::Height));
+    stats.Level = 1;
+    row.Stats = {&m_blockStats.emplace_back(std::move(stats))};
+    return row;
+}
+
+LevelBlock& ArenaTest::Place(int column, int height, LevelBlockStatRow stats, int size) {
+    const int row = Game().HeroRow() - height - size;
+    return *Game().Level()->SpawnLevelBlock(BlockKind(std::move(stats), size), 1, column, row, true);
+}

@@ -3,6 +3,7 @@
 #include "game/battle/ui/level_block_introductions.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/battles/multiplayer_battles.h"
+#include "game/systems/instance_system.h"
 #include "game/ui/battle/result/level_result_view.h"
 #include "protocol/matchmaking.h"
 #include "zarn/protocol/protocol_text_serializer.h"

@@ -11,7 +11,7 @@ using testing::UnorderedElementsAre;
 using EffectType = EffectRow::EffectType;
 using BlockType = LevelBlockRow::BlockType;
 
-// An open field, kept from being won by a sturdy block in its top left corner.
+// Blocks of the test's own making, on an open field.
 class BlocksTest : public ArenaTest {
 protected:
     void SetUp() override {
@@ -96,7 +96,7 @@ TEST_F(BlocksTest, NeighboursShareAnEdgeAndPlacesStayShortOfTheHero) {
 }
 
 TEST_F(BlocksTest, IntervalAndChanceDecideWhenAnEffectActs) {
-    const auto turnsOf = [&, column = 1](EffectRow row) mutable {
+    auto turnsOf = [&, column = 1](EffectRow row) mutable {
         row.Type = EffectType::DamageOverTime;
         LevelBlock& block = Place(column++, 3, {.HP = 100, .OnEndTurn = {{Effect(row), 1}}});
         std::vector<int> turns;
