@@ -150,9 +150,12 @@ TEST_F(BattleTest, CampaignRunsFromIntroToResult) {
 TEST_F(BattleTest, ResultsOfAnotherBattleAreIgnored) {
     BeginTrainer();
     Hero().OnTakeDamage(1e9f);
+    // One result is pending at the restart, and the server's comes after it.
+    Zarn::Connection::Deliver(
+        Protocol::CampaignBattleResults{.CampaignID = Game().Campaign()->CampaignID, .Result = BattleResult::Lose});
+    Game().Restart();
     Sync();
     ASSERT_EQ(Received<Protocol::CampaignBattleResults>().size(), 1);
-    Game().Restart();
     Push(Protocol::MultiplayerBattleResults{.Result = BattleResult::Timeout});
     AwaitTurn();
     EXPECT_FALSE(Game().Ended());

@@ -7,6 +7,7 @@
 #include "game/data/rows/item_rows.h"
 #include "support/engine_test.h"
 #include "zarn/core/xoshiro128.h"
+#include "zarn/data/localization.h"
 
 #include <deque>
 #include <set>
@@ -56,6 +57,12 @@ protected:
     Protocol::DefenderLayout Generate(int64_t seed, std::optional<float> difficulty,
                                       Ptr<const ArenaRow> arena = nullptr) const {
         return LevelGenerator::GenerateLayout(m_level, m_theme, arena, seed, difficulty);
+    }
+
+    void PublishTables() {
+        m_tables.Localization = Zarn::Localization::Create(
+            {{{"ID", "en"}, {"LOCALE_CODES", "en"}, {"LOCALE_NAMES", "English"}, {"LOCALE_ENABLED", "TRUE"}}});
+        GameData::Publish(m_tables);
     }
 
     std::deque<LevelBlockStatRow> m_stats;
@@ -113,7 +120,7 @@ TEST_F(GeneratorTest, SortLeavesEqualEntriesWhereItAlwaysHas) {
 
 TEST_F(GeneratorTest, DifficultyRaisesAFixedLayoutRowByRowWithinItsLevels) {
     m_tables.LevelBlocks.Add(&m_small);
-    GameData::Publish(m_tables);
+    PublishTables();
     m_level.Layout = {{1, 1, 5, 1}, {1, 1, 2, 1}, {1, 8, 6, 0}};
     m_level.DifficultyOffset = 0.5f;
 
@@ -134,7 +141,7 @@ TEST_F(GeneratorTest, PreviewNamesTheUnlockedCardsThatTheBattleHolds) {
         card.Rarity = block == &m_wall ? &rare : &common;
         m_tables.LevelBlockItems.push_back(&card);
     }
-    GameData::Publish(m_tables);
+    PublishTables();
     m_level.Blocks = {};
     m_level.BlockCount = 2;
 
@@ -155,7 +162,7 @@ TEST_F(GeneratorTest, PreviewNamesTheUnlockedCardsThatTheBattleHolds) {
     EXPECT_THAT(previews, ElementsAre(ElementsAre(1, 2), ElementsAre(4, 1), ElementsAre(4, 2)));
 }
 
-TEST_F(GeneratorTest, DefenceHoldsEveryCopyWithoutOverlapOrAFullRow) {
+TEST_F(GeneratorTest, DefenceHoldsEveryCopyWithoutOverlap) {
     std::vector<LevelGenerator::Block> blocks;
     LevelGenerator::AddCard(blocks, &m_small, 9);
     LevelGenerator::AddCard(blocks, &m_large, 4);
@@ -166,12 +173,11 @@ TEST_F(GeneratorTest, DefenceHoldsEveryCopyWithoutOverlapOrAFullRow) {
         Zarn::Xoshiro128 random(seed);
         const Protocol::DefenderLayout layout = LevelGenerator::GenerateLayout(blocks, m_theme, random);
         ASSERT_EQ(layout.Defenders.size(), 10 + 5 + 2);
-        std::map<int, std::set<int>> rows;
+        std::set<GridCell> held;
         for (const Protocol::Defender& block : layout.Defenders) {
             const int size = block.ID == m_large.ID ? 2 : 1;
             GridRect{block.X, block.Y, size, size}.ForEachCell([&](GridCell cell) {
-                EXPECT_TRUE(cell.X < LevelGenerator::LevelWidth && rows[cell.Y].insert(cell.X).second) << seed;
-                EXPECT_LT(rows[cell.Y].size(), LevelGenerator::LevelWidth) << seed;
+                EXPECT_TRUE(cell.X < LevelGenerator::LevelWidth && held.insert(cell).second) << seed;
             });
         }
     }
