@@ -46,7 +46,8 @@ void ArenaTest::BeginOpenField() {
 }
 
 const LevelBlockRow& ArenaTest::BlockKind(LevelBlockStatRow stats, int size) {
-    LevelBlockRow& row = m_blocks.emplace_back(**std::ranges::find(GameData::LevelBlocks, size, &LevelBlockRow::Height));
+    LevelBlockRow& row =
+        m_blocks.emplace_back(**std::ranges::find(GameData::LevelBlocks, size, &LevelBlockRow::Height));
     stats.Level = 1;
     row.Stats = {&m_blockStats.emplace_back(std::move(stats))};
     return row;

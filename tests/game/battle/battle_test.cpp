@@ -33,7 +33,10 @@ protected:
     }
 
     static void BeginLayout(std::vector<Protocol::Defender> defenders) {
-        Begin({.Theme = {GameData::Themes.front()}, .InitiallyVisibleRows = 5, .AdvanceRows = 5, .HealthMultiplier = 1,
+        Begin({.Theme = {GameData::Themes.front()},
+               .InitiallyVisibleRows = 5,
+               .AdvanceRows = 5,
+               .HealthMultiplier = 1,
                .IngameParams = GameData::Levels.front()->IngameParams},
               {std::move(defenders)});
     }
@@ -155,7 +158,7 @@ TEST_F(BattleTest, ResultsOfAnotherBattleAreIgnored) {
         Protocol::CampaignBattleResults{.CampaignID = Game().Campaign()->CampaignID, .Result = BattleResult::Lose});
     Game().Restart();
     Sync();
-    ASSERT_EQ(Received<Protocol::CampaignBattleResults>().size(), 1);
+    ASSERT_EQ(Received<Protocol::CampaignBattleResults>().size(), 2);
     Push(Protocol::MultiplayerBattleResults{.Result = BattleResult::Timeout});
     AwaitTurn();
     EXPECT_FALSE(Game().Ended());

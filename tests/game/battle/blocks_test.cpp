@@ -181,8 +181,12 @@ TEST_F(BlocksTest, MeleeIsMultipliedAndCountsAsAKill) {
 
 TEST_F(BlocksTest, SpawnsFillTheFreeCellsAndInheritBuffsInPlaceOfTheirOwn) {
     const EffectRow* poison = Effect({.Type = EffectType::DamageOverTime});
-    const EffectRow* split = Effect({.Type = EffectType::SpawnMonster, .Count = 3, .RangeLeft = 1, .RangeRight = 1,
-                                     .RangeTop = 0, .RangeBottom = 0,
+    const EffectRow* split = Effect({.Type = EffectType::SpawnMonster,
+                                     .Count = 3,
+                                     .RangeLeft = 1,
+                                     .RangeRight = 1,
+                                     .RangeTop = 0,
+                                     .RangeBottom = 0,
                                      .Monster = {&BlockKind({.HP = 5, .Buffs = {{poison, 1}}})},
                                      .SpawnInheritsBuffs = true});
     LevelBlock& parent = Place(3, 3, {.HP = 50, .Buffs = {{poison, 10}}, .OnEndTurn = {{split, 1.9f}}});

@@ -61,7 +61,7 @@ protected:
 
     void PublishTables() {
         m_tables.Localization = Zarn::Localization::Create(
-            {{{"ID", "en"}, {"LOCALE_CODES", "en"}, {"LOCALE_NAMES", "English"}, {"LOCALE_ENABLED", "TRUE"}}});
+            {{{"ID", "en"}, {"LOCALE_CODES", "en"}, {"LOCALE_NAMES", "English"}, {"LOCALE_ENABLED", "AutoEnabled"}}});
         GameData::Publish(m_tables);
     }
 
@@ -114,8 +114,11 @@ TEST_F(GeneratorTest, SortLeavesEqualEntriesWhereItAlwaysHas) {
 
     EXPECT_EQ(sorted(std::vector<float>(17)), (std::vector{0, 14, 13, 12, 11, 10, 9, 15, 8, 6, 5, 4, 3, 2, 1, 7, 16}));
     // Every pivot of this one is bad, which takes it to the heap sort.
-    EXPECT_EQ(sorted({0, 25, 5, 24, 7, 26, 9, 25, 11, 24, 13, 26, 15, 25, 17, 24, 19, 26, 21, 25, 23, 24, 25, 3, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 26, 24, 25, 26, 24, 25, 26, 24, 25, 26, 24, 25, 1}),
-              (std::vector{0, 47, 24, 23, 25, 2, 26, 4, 27, 6, 28, 8, 29, 10, 30, 12, 31, 14, 32, 16, 33, 18, 34, 20, 45, 39, 15, 36, 42, 9, 21, 3, 37, 19, 46, 43, 22, 13, 7, 40, 1, 38, 35, 11, 5, 44, 41, 17}));
+    EXPECT_EQ(
+        sorted({0, 25, 5, 24, 7,  26, 9,  25, 11, 24, 13, 26, 15, 25, 17, 24, 19, 26, 21, 25, 23, 24, 25, 3,
+                2, 4,  6, 8,  10, 12, 14, 16, 18, 20, 22, 26, 24, 25, 26, 24, 25, 26, 24, 25, 26, 24, 25, 1}),
+        (std::vector{0,  47, 24, 23, 25, 2, 26, 4, 27, 6,  28, 8,  29, 10, 30, 12, 31, 14, 32, 16, 33, 18, 34, 20,
+                     45, 39, 15, 36, 42, 9, 21, 3, 37, 19, 46, 43, 22, 13, 7,  40, 1,  38, 35, 11, 5,  44, 41, 17}));
 }
 
 TEST_F(GeneratorTest, DifficultyRaisesAFixedLayoutRowByRowWithinItsLevels) {
