@@ -1,6 +1,7 @@
 #include "content/items/cards.h"
 
 #include "content/common/labels.h"
+#include "content/home/top_bar.h"
 #include "content/items/item_particles.h"
 #include "engine/animation/animation.h"
 #include "engine/audio/audio_source.h"
@@ -94,9 +95,9 @@ void BuildUpgradeStage(ItemUpgradeView& view, Object& stage) {
 
     Kit::Halo(mark("Glow", CardPlace), 1000, Palette::Gold);
     Kit::Place(*Kit::Ribbon(stage, "Ribbon", "MI_CARD_UPGRADED").Owner().Parent(), Kit::At::Center, {1000, 180},
-               {0, 760});
+               {0, 715});
     view.m_textCardName = Kit::Title(stage, "Name");
-    Kit::Place(*view.m_textCardName, Kit::At::Center, {900, 100}, {0, 590});
+    Kit::Place(*view.m_textCardName, Kit::At::Center, {900, 100}, {0, 570});
 
     view.m_cardStartPos = mark("Start", {0, -700});
     view.m_cardEndPos = mark("End", CardPlace);
@@ -111,6 +112,7 @@ void BuildUpgradeStage(ItemUpgradeView& view, Object& stage) {
 
 void BuildItemUpgradeView(Object& root) {
     auto& view = Kit::FullScreen<ItemUpgradeView>(root);
+    Kit::ShowTopBar(view, HUDLabel::Behaviour::EnableAsNonInteractable);
     Kit::Background(root);
     Object& content = Kit::SafeArea(root);
     view.m_animator = content.Add<Animation>();
@@ -123,7 +125,6 @@ void BuildItemUpgradeView(Object& root) {
     view.m_bgAudio->m_playOnEnable = true;
     view.m_sfxCardImpact = SFXParams::Load("ui/level_up");
 
-    Kit::OnClick(root.Add<Button>(), view, &ItemUpgradeView::OnClick);
     root.Add<Zarn::EscapeButton>().OnClick.Subscribe(&view, &ItemUpgradeView::OnClick);
 }
 

@@ -38,7 +38,7 @@ void BuildActionPointView(Object& root) {
     view.m_currencySlider = Kit::CurrencyBar(panel, "Points", 88);
     view.m_countdownTimer = Kit::Countdown(panel, "Countdown", {.color = Palette::Violet});
 
-    Object& stock = Kit::Size(Kit::Group(panel, "Consumables"), -1, 500);
+    Object& stock = Kit::Size(Kit::Group(panel, "Consumables"), -1, 400);
     view.m_labelParent = Kit::List(stock, "List").Content().Owner();
     view.m_itemLabelPrefab = ConsumableLineTemplate;
     view.m_emptyContent = Kit::Well(stock, "Empty", Palette::Shade, {.padding = 64, .align = Align::Center});

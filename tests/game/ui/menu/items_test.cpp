@@ -419,10 +419,10 @@ TEST_F(ItemsTest, SecondLevelUpStartsTheViewOverAndCanBeSkipped) {
         SetCardLevel(3);
         EXPECT_THAT(Shown(view), HasSubstr("Hero|Level 2|6/6"));
 
-        view.OnClick();
+        Tap(view);
         EXPECT_THAT(Shown(view), HasSubstr("Hero|Level 3|0/6|Might|20|30"));
         EXPECT_EQ(view.m_cardVisuals->Owner().Position(), view.m_cardEndPos->Position());
-        view.OnClick();
+        Tap(view);
         EXPECT_FALSE(view.IsTopmost());
     }
 }

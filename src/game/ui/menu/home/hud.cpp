@@ -117,7 +117,9 @@ void ShowOverlay::OnPushed() {
     if (m_showGems) {
         options.Items.push_back(CurrencyItemRow::Gem);
     }
-    HUD::Instance->PrepareLayout(std::move(options));
+    if (HUD::Instance) {
+        HUD::Instance->PrepareLayout(std::move(options));
+    }
 }
 
 void ShowOverlay::OnPopped() {
