@@ -3,7 +3,9 @@
 #include "content/startup/developer_templates.h"
 #include "engine/audio/audio_source.h"
 #include "game/systems/account.h"
+#include "game/systems/badges/badge_feeders.h"
 #include "game/systems/badges/notification_badges.h"
+#include "game/systems/badges/social_badges.h"
 #include "game/systems/battles/battle_log.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/battles/multiplayer_battles.h"
@@ -16,6 +18,8 @@
 #include "game/systems/live_ops/offers.h"
 #include "game/systems/live_ops/quests.h"
 #include "game/systems/seen_level_blocks.h"
+#include "game/systems/social/chats.h"
+#include "game/systems/social/guilds.h"
 #include "game/systems/tutorials.h"
 #include "game/ui/common/scrolling/draggable.h"
 #include "game/ui/menu/cards/card_system.h"
@@ -99,6 +103,16 @@ Zarn::BootstrapConfig MakeBootstrapConfig() {
         Add<Tutorials>,
         Add<SeenLevelBlocks>,
         Add<ApplySettings>,
+        Add<Guilds>,
+        Add<Chats>,
+        Add<AccountBadges>,
+        Add<CampaignBadges>,
+        Add<EventBadges>,
+        Add<InventoryBadges>,
+        Add<OfferBadges>,
+        Add<QuestBadges>,
+        Add<GuildBadges>,
+        Add<ChatBadges>,
         Add<ConnectionDialogs>,
         Add<PurchaseDialogs>,
     };

@@ -35,6 +35,10 @@ Shared<Zarn::Protocol::AccountCredentials> Account::Credentials() const {
     return m_account ? m_account->Credentials : nullptr;
 }
 
+bool Account::IsPlayer(int userID) const {
+    return Profile() && Profile()->UserID == userID;
+}
+
 int Account::UnclaimedLevelRewardCount() const {
     if (!m_account || !m_currentPlayerLevel) {
         return 0;

@@ -28,6 +28,8 @@ public:
     Protocol::Permissions Permissions() const { return m_permissions; }
     void SetPermissions(Protocol::Permissions permissions) { m_permissions = permissions; }
 
+    // False of everyone while no account is held.
+    bool IsPlayer(int userID) const;
     int LastClaimedLevelReward() const { return m_account->LastClaimedLevelReward; }
     int UnclaimedLevelRewardCount() const;
     // An empty requirement is always met.
