@@ -14,7 +14,7 @@ Object& MenuScreen(Zarn::View& view, const LineOptions& options) {
 
 Zarn::TextLocalizer& LockVeil(Node card, std::string reasonID) {
     Object& veil = Hide(Stretch(Column(card, "Locked", {.spacing = 12, .padding = 32, .align = Align::Center})));
-    Backed(veil, Shapes::Rounded(48), Palette::Ink.WithAlpha(0.8f));
+    Backed(veil, Shapes::Rounded(48), Palette::Ink.WithAlpha(0.92f));
     Icon(veil, "Lock", "ui/lock", 112);
     return Label(veil, "Reason", std::move(reasonID), {.size = Metrics::LargeText, .outline = true, .wrap = true});
 }

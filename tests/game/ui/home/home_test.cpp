@@ -6,10 +6,10 @@
 #include "game/data/rows/config_rows.h"
 #include "game/data/rows/event_rows.h"
 #include "game/data/rows/quest_rows.h"
-#include "game/data/rows/shop_rows.h"
+#include "game/systems/account.h"
 #include "game/systems/live_ops/events.h"
-#include "game/systems/live_ops/offers.h"
 #include "game/systems/live_ops/quests.h"
+#include "game/systems/social/guilds.h"
 #include "game/ui/battle/arenas/arena_views.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/menu/home/currency_label.h"
@@ -210,6 +210,73 @@ TEST_F(HomeTest, OnlyQuestsAndEventsThatAskForItAreAnnounced) {
     Step();
     EXPECT_EQ(banners.m_textTitle->ShownText(), "Quest completed!");
     EXPECT_EQ(banners.m_textBody->ShownText(), "Win 3 battles");
+}
+
+// The player is in a guild with Ada (901) and Bo (902).
+class GuildNewsTest : public HomeTest {
+protected:
+    void SetUp() override {
+        HomeTest::SetUp();
+        using namespace Protocol::Guilds;
+        m_player = Account::Instance->Profile()->UserID;
+        const auto role = Member::RoleType::Veteran;
+        Zarn::Connection::Deliver(
+            Protocol::Guilds::Guild{.Settings = MakeShared<Settings>(),
+                                    .Members = {{m_player, "Me", role}, {901, "Ada", role}, {902, "Bo", role}}});
+    }
+
+    // The bodies of the banners that come up while the clock stands at `seconds`.
+    std::vector<std::string> BannersAt(double seconds) {
+        Clock::Set(m_start + TimeSpan::FromSeconds(seconds));
+        const auto& banners = The<GameNotifications>();
+        std::vector<std::string> bodies;
+        for (Step(2); banners.m_animator->GetBool("In"); StepSeconds(3.6f)) {
+            bodies.push_back(banners.m_textBody->ShownText());
+        }
+        return bodies;
+    }
+
+    int m_player = 0;
+    const DateTime m_start = Clock::UtcNow();
+};
+
+TEST_F(GuildNewsTest, DonationsOfOneMemberInQuickSuccessionMakeOneBanner) {
+    using namespace Protocol::Guilds;
+    const int gold = CurrencyItemRow::Gold->ID;
+    Zarn::Connection::Deliver(DonationRequests{{{.RequestID = 1, .UserID = m_player, .ItemTypeID = gold},
+                                                {.RequestID = 2, .UserID = 902, .ItemTypeID = gold}}});
+    const auto donate = [](int request, int donor, int total) {
+        Zarn::Connection::Deliver(DonationRequestChanged{request, donor, total});
+    };
+
+    EXPECT_THAT(BannersAt(0), IsEmpty());
+    donate(1, 901, 2);
+    donate(1, 902, 3);
+    donate(1, 999, 4);
+    donate(2, 901, 1);
+    EXPECT_THAT(BannersAt(2), IsEmpty());
+    donate(1, 901, 7);
+    EXPECT_THAT(BannersAt(4.9), ElementsAre("Bo gave you 1 × Gold"));
+    EXPECT_THAT(BannersAt(5), ElementsAre("Ada gave you 5 × Gold"));
+}
+
+TEST_F(GuildNewsTest, OnlyWhatConcernsThePlayerBecomesAToast) {
+    using namespace Protocol::Guilds;
+    using Role = Member::RoleType;
+    const auto changeRole = [](int userID, Role from, Role to) {
+        ::Guilds::OnMemberRoleChanged.Raise(MakeShared<Member>(Member{.UserID = userID, .Role = to}), from);
+    };
+    changeRole(901, Role::Veteran, Role::Elder);
+    changeRole(m_player, Role::Veteran, Role::Elder);
+    changeRole(m_player, Role::Elder, Role::Veteran);
+    for (const auto& [owner, helper] : {std::pair{m_player, 901}, {m_player, 999}, {902, 901}}) {
+        ::Guilds::OnHelpRequestChanged.Raise(MakeShared<HelpRequest>(HelpRequest{.UserID = owner}), helper);
+    }
+    ::Guilds::OnLeft.Raise(Left::ReasonType::Leave);
+    ::Guilds::OnLeft.Raise(Left::ReasonType::Remove);
+    Step();
+    EXPECT_THAT(Toasts(), ElementsAre("You were promoted: Elder", "You were demoted: Veteran", "Ada helped you",
+                                      "You were removed from the guild."));
 }
 
 } // namespace

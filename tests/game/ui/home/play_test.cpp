@@ -10,6 +10,7 @@
 #include "game/ui/battle/arenas/arena_labels.h"
 #include "game/ui/battle/arenas/arena_views.h"
 #include "game/ui/battle/matchmaking/battle_begin_view.h"
+#include "game/ui/battle/pause/pause_view.h"
 #include "game/ui/battle/play/campaign_label.h"
 #include "game/ui/battle/play/game_mode_labels.h"
 #include "game/ui/battle/play/level_label.h"
@@ -20,6 +21,7 @@
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/menu/purchases/shortage_views.h"
 #include "zarn/data/text_localizer.h"
+#include "zarn/ui/audio/music.h"
 
 namespace {
 
@@ -79,6 +81,20 @@ TEST_F(PlayTest, BattleAndRankedLeadToTheTrainerUntilThatIsDone) {
     OpenModes();
     ranked.OnClick();
     EXPECT_TRUE(ViewManager::GetByName("Views")->Has<BattleBeginView>());
+}
+
+TEST_F(PlayTest, TheMenuMusicReturnsWhenABattleIsLeftFromThePause) {
+    const auto playing = [] { return Zarn::Music::Instance->m_audioSource->m_clip; };
+    The<ButtonPractice>().Practice();
+    StepSeconds(6);
+    EXPECT_NE(playing(), AudioClip::Load("music/menu"));
+
+    auto& pause = Zarn::View::Create<PauseView>();
+    pause.Show();
+    StepSeconds(0.5f);
+    pause.ExitNoConfirmation();
+    StepSeconds(3);
+    EXPECT_EQ(playing(), AudioClip::Load("music/menu"));
 }
 
 TEST_F(PlayTest, NothingStartsWithoutTheDecksThatItNeeds) {

@@ -1,8 +1,10 @@
 #include "game/ui/menu/home/game_notification_listeners.h"
 
 #include "game/data/game_data.h"
+#include "game/data/rows/chat_rows.h"
 #include "game/data/rows/event_rows.h"
 #include "game/data/rows/guild_rows.h"
+#include "game/data/rows/item_rows.h"
 #include "game/data/rows/quest_rows.h"
 #include "game/data/rows/shop_rows.h"
 #include "game/systems/account.h"
@@ -10,6 +12,8 @@
 #include "game/systems/live_ops/events.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/systems/live_ops/quests.h"
+#include "game/systems/social/chats.h"
+#include "game/systems/social/guilds.h"
 #include "game/ui/menu/home/floating_messages.h"
 #include "game/ui/menu/home/game_notifications.h"
 #include "platform/text/format.h"
@@ -18,10 +22,14 @@
 
 namespace {
 
+using Protocol::Guilds::DonationRequest;
 using Protocol::Guilds::GuildError;
+using Protocol::Guilds::HelpRequest;
+using Protocol::Guilds::Member;
 using Protocol::Guilds::SendJoinInviteResponse;
 
 constexpr float BannerSeconds = 3;
+constexpr TimeSpan DonationPause{3 * TimeSpan::TicksPerSecond};
 
 template <class... Args>
 std::string Localize(const std::string& textID, const Args&... arguments) {
@@ -34,13 +42,28 @@ void Toast(const std::optional<std::string>& text) {
     }
 }
 
+template <class Rows, class Row, class Value>
+Ptr<const Row> FindRow(const Rows& rows, Value Row::*column, const Value& value) {
+    const auto found = std::ranges::find(rows, value, [&](Ptr<const Row> row) { return (*row).*column; });
+    return found != rows.end() ? *found : nullptr;
+}
+
+bool IsPlayer(int userID) {
+    const auto profile = Account::Instance->Profile();
+    return profile && profile->UserID == userID;
+}
+
+// Absent for anyone outside the player's guild.
+std::optional<std::string> MemberName(int userID) {
+    const Shared<Guild> guild = Guilds::Instance->Guild();
+    const Shared<Member> member = guild ? guild->Members.Find(userID) : nullptr;
+    return member ? std::optional(member->Name.value_or("")) : std::nullopt;
+}
+
 std::string DailyLimitInArena() {
-    for (const Ptr<const GuildDonationArenaConfigRow> row : GameData::GuildDonationArenaConfig) {
-        if (row->Arena == Account::Instance->CurrentArena()) {
-            return std::to_string(row->DailyDonationLimit);
-        }
-    }
-    return {};
+    const auto row = FindRow(GameData::GuildDonationArenaConfig, &GuildDonationArenaConfigRow::Arena,
+                             Account::Instance->CurrentArena());
+    return row ? std::to_string(row->DailyDonationLimit) : "";
 }
 
 std::optional<std::string> Describe(Protocol::MatchmakingError::ReasonType reason) {
@@ -92,6 +115,13 @@ void GameNotificationListeners::OnEnable() {
     Observe(Offers::OnAdd, &GameNotificationListeners::OnOfferAdd);
     Observe(Events::OnAdd, &GameNotificationListeners::OnEventAdd);
     Observe(MultiplayerBattles::OnMatchmakingError, &GameNotificationListeners::OnMatchmakingError);
+    Observe(Chats::OnMessage, &GameNotificationListeners::OnChatMessage);
+    Observe(Guilds::OnJoined, &GameNotificationListeners::OnGuildJoined);
+    Observe(Guilds::OnLeft, &GameNotificationListeners::OnGuildLeft);
+    Observe(Guilds::OnMemberAdded, &GameNotificationListeners::OnMemberAdded);
+    Observe(Guilds::OnMemberRoleChanged, &GameNotificationListeners::OnMemberRoleChanged);
+    Observe(Guilds::OnHelpRequestChanged, &GameNotificationListeners::OnHelpRequestChanged);
+    Observe(Guilds::OnDonationRequestChanged, &GameNotificationListeners::OnDonationRequestChanged);
     Zarn::Connection::Listen(this, &GameNotificationListeners::OnSendJoinInviteResponse);
     Zarn::Connection::Listen(this, &GameNotificationListeners::OnGuildError);
 }
@@ -134,4 +164,77 @@ void GameNotificationListeners::OnSendJoinInviteResponse(const SendJoinInviteRes
 
 void GameNotificationListeners::OnGuildError(const GuildError& message) {
     Toast(Describe(message));
+}
+
+void GameNotificationListeners::OnChatMessage(const Shared<ChatGroup>& group,
+                                              const Shared<Protocol::ChatMessage>& message) {
+    if (group->TypeID() == ChatGroupRow::InboxPublic->ID || group->TypeID() == ChatGroupRow::InboxPersonal->ID) {
+        const std::string text = message->Message.value_or("");
+        m_notifications->Enqueue("INGAME_NOTIF_NEW_INBOX_MESSAGE", text.substr(0, text.find_first_of("\r\n")), nullptr,
+                                 nullptr, BannerSeconds);
+    }
+}
+
+void GameNotificationListeners::OnGuildJoined() {
+    const Protocol::Guilds::Settings& settings = *Guilds::Instance->Guild()->Settings;
+    const auto icon = FindRow(GameData::GuildIcons, &GuildIconRow::ID, settings.IconID);
+    m_notifications->Enqueue("MI_GUILD_JOINED", settings.Name, icon ? icon->Sprite : nullptr,
+                             GameData::GuildConfig->GuildJoinNotificationSFX, BannerSeconds);
+}
+
+void GameNotificationListeners::OnGuildLeft(Protocol::Guilds::Left::ReasonType reason) {
+    if (reason == Protocol::Guilds::Left::ReasonType::Remove) {
+        Toast("MI_GUILD_KICKED");
+    }
+}
+
+void GameNotificationListeners::OnMemberAdded(const Shared<Member>& member) {
+    m_notifications->Enqueue(std::nullopt, Localize("INGAME_NOTIF_NEW_GUILD_MEMBER", member->Name.value_or("")),
+                             nullptr, nullptr, BannerSeconds);
+}
+
+void GameNotificationListeners::OnMemberRoleChanged(const Shared<Member>& member, Member::RoleType oldRole) {
+    const auto role = FindRow(GameData::GuildRoles, &GuildRoleRow::Role, member->Role);
+    if (role && IsPlayer(member->UserID)) {
+        Toast(Localize(oldRole < member->Role ? "MI_GUILD_PROMOTED" : "MI_GUILD_DEMOTED",
+                       Zarn::Localization::Get(role->Name)));
+    }
+}
+
+void GameNotificationListeners::OnHelpRequestChanged(const Shared<HelpRequest>& request, int sourceUserID) {
+    const std::optional<std::string> helper = MemberName(sourceUserID);
+    if (helper && IsPlayer(request->UserID)) {
+        Toast(Localize("MI_X_HELPED_YOU", *helper));
+    }
+}
+
+void GameNotificationListeners::OnDonationRequestChanged(const Shared<DonationRequest>& request, int donatorUserID,
+                                                         int oldCount) {
+    const std::optional<std::string> donator = MemberName(donatorUserID);
+    if (!donator || !IsPlayer(request->UserID)) {
+        return;
+    }
+    const DateTime now = Zarn::Connection::UtcNow();
+    const int count = request->Count - oldCount;
+    for (const Shared<DonateData>& pending : m_donations) {
+        if (pending->Request == request && pending->Donator == *donator) {
+            pending->Timestamp = now;
+            pending->Count += count;
+            return;
+        }
+    }
+    m_donations.push_back(MakeShared<DonateData>(DonateData{now, request, count, *donator}));
+    StartRoutine(DonationSequence(m_donations.back()));
+}
+
+Routine GameNotificationListeners::DonationSequence(Shared<DonateData> donation) {
+    while (Zarn::Connection::UtcNow() < donation->Timestamp + DonationPause) {
+        co_await NextFrame();
+    }
+    std::erase(m_donations, donation);
+    if (const Ptr<const ItemRow> item = GameData::Items.Find(donation->Request->ItemTypeID)) {
+        const std::string body = Localize("INGAME_NOTIF_CARD_DONATION_RECEIVED_BODY", donation->Count,
+                                          Zarn::Localization::Get(item->Name), donation->Donator);
+        m_notifications->Enqueue("INGAME_NOTIF_CARD_DONATION_RECEIVED_TITLE", body, nullptr, nullptr, BannerSeconds);
+    }
 }
