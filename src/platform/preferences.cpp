@@ -95,6 +95,7 @@ void Preferences::Load() {
     if (std::optional<Values> values = Parse(Files::Read(m_file).value_or(""))) {
         m_values = std::move(*values);
     } else {
+        m_wasDamaged = true;
         SetAside();
     }
 }

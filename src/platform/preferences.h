@@ -17,6 +17,9 @@ public:
     // A damaged file is reported and set aside under another name.
     explicit Preferences(std::filesystem::path file);
 
+    // Whether the values of earlier runs were lost to a damaged file.
+    bool WasDamaged() const { return m_wasDamaged; }
+
     bool Has(const std::string& key) const { return m_values.contains(key); }
 
     // Absent too when the value is of another type.
@@ -42,5 +45,6 @@ private:
     std::filesystem::path m_file;
     std::map<std::string, Value> m_values;
     bool m_unsaved = false;
+    bool m_wasDamaged = false;
     bool m_damagedFileRemains = false;
 };

@@ -29,6 +29,12 @@ namespace {
 constexpr auto ClosingTimeout = std::chrono::seconds(1);
 constexpr size_t MaxMessageSize = 64 << 20;
 
+// The library's own text goes on to name its source file and function.
+std::string ReasonOf(const std::exception& error) {
+    const auto* failure = dynamic_cast<const boost::system::system_error*>(&error);
+    return failure ? failure->code().message() : error.what();
+}
+
 void ExpectHost(SSL* tls, const std::string& host) {
     // An address is checked against the certificate too, but it must not be sent as the server's name.
     if (X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(tls), host.c_str())) {
@@ -76,7 +82,7 @@ private:
             co_await Open();
         } catch (const std::exception& error) {
             if (!m_closing) {
-                Log::Warning("Could not open {}: {}", m_options.url, error.what());
+                Log::Warning("Could not open {}: {}", m_options.url, ReasonOf(error));
             }
         }
         m_closing = true;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Zarn {
 namespace {
@@ -122,11 +123,14 @@ void GoogleDataFormatProvider::RemoveOldFiles() {
 }
 
 bool GoogleDataFormatProvider::DiscardDownloads() {
+    bool hadDownloads = false;
     for (auto& [name, entry] : m_entries) {
-        entry.Persistent.reset();
+        hadDownloads |= std::exchange(entry.Persistent, std::nullopt).has_value();
     }
-    // The folder itself is among what is counted.
-    return std::filesystem::remove_all(m_downloadFolder) > 1;
+    m_ignoresStoredFiles = true;
+    std::error_code ignored;
+    std::filesystem::remove_all(m_downloadFolder, ignored);
+    return hadDownloads;
 }
 
 std::filesystem::path GoogleDataFormatProvider::DownloadPath(const std::string& name) const {
@@ -134,7 +138,7 @@ std::filesystem::path GoogleDataFormatProvider::DownloadPath(const std::string& 
 }
 
 std::optional<GoogleDataFormat> GoogleDataFormatProvider::ReadDownload(const std::string& name) const {
-    const auto data = Files::Read(DownloadPath(name));
+    const auto data = m_ignoresStoredFiles ? std::nullopt : Files::Read(DownloadPath(name));
     if (!data) {
         return std::nullopt;
     }

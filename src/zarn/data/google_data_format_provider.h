@@ -42,7 +42,7 @@ public:
 
     // Deletes downloads that are no newer than the shipped copy, and those of sheets never asked for.
     void RemoveOldFiles();
-    // Deletes every download, so that the shipped copies are chosen. False if there were none.
+    // Chooses the shipped copies, even if the downloads cannot be deleted. False if no download had been read.
     bool DiscardDownloads();
 
 private:
@@ -61,6 +61,7 @@ private:
     std::filesystem::path m_resourceFolder;
     std::filesystem::path m_downloadFolder;
     std::map<std::string, Entry, Manifest::NameOrder> m_entries;
+    bool m_ignoresStoredFiles = false;
 };
 
 } // namespace Zarn

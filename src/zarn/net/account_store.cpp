@@ -1,9 +1,12 @@
 #include "zarn/net/account_store.h"
 
 #include "platform/encoding.h"
+#include "platform/preferences.h"
 #include "platform/protected_store.h"
 #include "zarn/core/configs.h"
 #include "zarn/core/game_prefs.h"
+
+#include <charconv>
 
 namespace Zarn::AccountStore {
 namespace {
@@ -53,9 +56,20 @@ std::string AccessToken() {
     return ReadSecret(AccessTokenKey);
 }
 
+void RecoverUserID() {
+    if (HasAccount() || !Preferences::Current().WasDamaged()) {
+        return;
+    }
+    const std::string spare = ProtectedStore::Get(FullKey(UserIDKey)).value_or("");
+    if (int userID = 0; std::from_chars(spare.data(), spare.data() + spare.size(), userID).ec == std::errc()) {
+        GamePrefs::SetInt(FullKey(UserIDKey), userID);
+    }
+}
+
 void Save(int userID, const EcdsaKey& key, const std::string& accessToken) {
     WriteSecret(PrivateKeyKey, Encoding::ToBase64(key.ToDer()));
     SetAccessToken(accessToken);
+    ProtectedStore::Set(FullKey(UserIDKey), std::to_string(userID));
     // Last, since its presence is what makes an account.
     GamePrefs::SetInt(FullKey(UserIDKey), userID);
     GamePrefs::Save();
@@ -66,6 +80,7 @@ void SetAccessToken(const std::string& token) {
 }
 
 void DeleteSecrets() {
+    ProtectedStore::Remove(FullKey(UserIDKey));
     ProtectedStore::Remove(FullKey(PrivateKeyKey));
     ProtectedStore::Remove(FullKey(AccessTokenKey));
 }

@@ -13,6 +13,10 @@ int UserID();
 std::optional<EcdsaKey> PrivateKey();
 std::string AccessToken();
 
+// After the preferences were found damaged, takes the user ID from its spare copy in the protected store. Otherwise a
+// new account would be asked for, and its key would replace the only proof of the old one.
+void RecoverUserID();
+
 void Save(int userID, const EcdsaKey& key, const std::string& accessToken);
 void SetAccessToken(const std::string& token);
 void DeleteSecrets();

@@ -47,7 +47,8 @@ bool TryStore(const Protocol::LoginResponse& answer) try {
         throw std::runtime_error(fmt::format("The server's environment is '{}'", answer.Environment.value_or("")));
     }
     const std::string token = TokenOf(answer);
-    AccountStore::SetAccessToken(token);
+    // A token that cannot be stored still serves this run, and the next one logs in again.
+    Log::Guard([&] { AccountStore::SetAccessToken(token); });
     Connection::Instance->SetAccessToken(token);
     return true;
 } catch (const std::exception& error) {
@@ -82,6 +83,7 @@ void BaseAccount::DeclareInitRules(InitRules& rules) const {
 }
 
 Task<> BaseAccount::InitAsync(CancellationToken token) {
+    AccountStore::RecoverUserID();
     Connection::Instance->SetAccessToken(AccountStore::AccessToken());
     if (!HasAccount() && OnCreateAccount) {
         OnCreateAccount(token);

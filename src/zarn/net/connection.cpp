@@ -17,6 +17,22 @@ namespace {
 using FocusStatus = Protocol::FocusChange::FocusStatus;
 using ReasonCode = Protocol::ConnectionClosed::ReasonCode;
 
+// Lives while a bundle is delivered. A bundle may hold bundles, so without a limit one frame could overflow the stack.
+class BundleScope {
+public:
+    BundleScope() {
+        if (sm_depth == MaxDepth) {
+            throw DecodeError("Message bundles are nested too deeply");
+        }
+        ++sm_depth;
+    }
+    ~BundleScope() { --sm_depth; }
+
+private:
+    static constexpr int MaxDepth = 16;
+    static inline int sm_depth = 0;
+};
+
 std::string SocketUrl() {
     const std::string url = BackendConfig::Instance().Url + "/ws";
     return Strings::Replace(Strings::Replace(url, "https://", "wss://"), "http://", "ws://");
@@ -227,6 +243,7 @@ void Connection::OnConnectionClosedHandler(const Protocol::ConnectionClosed& mes
 }
 
 void Connection::OnMessageBundleHandler(const Protocol::MessageBundle& bundle) {
+    const BundleScope scope;
     const int bundleID = ++m_messageBundleID;
     for (const std::string& frame : bundle.Messages) {
         if (const Message element = Deserialize(frame)) {

@@ -57,7 +57,7 @@ Task<> InitGameData::InitAsync(CancellationToken) {
             throw;
         }
         Log::Error("The downloaded game data cannot be loaded, so the shipped data is used: {}", error.what());
-        Load(true);
+        Load(false);
     }
     co_return;
 }

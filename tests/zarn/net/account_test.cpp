@@ -1,5 +1,6 @@
 #include "engine/scene/frame_loop.h"
 #include "platform/encoding.h"
+#include "platform/preferences.h"
 #include "platform/protected_store.h"
 #include "platform/services/phone.h"
 #include "zarn/core/configs.h"
@@ -82,6 +83,20 @@ TEST_F(AccountTest, IsCreatedOnceAndLogsInBySignatureWhenItsTokenIsRefused) {
     for (const auto& secret : {firstToken, AccountStore::AccessToken(), Encoding::ToBase64(der), der.substr(7, 32)}) {
         ExpectNotInTheClear(secret);
     }
+}
+
+TEST_F(AccountTest, OutlivesDamagedPreferences) {
+    GiveAccount();
+    const int userID = BaseAccount::UserID();
+    const std::filesystem::path file = m_dataFolder.Path() / "preferences.json";
+    Files::Write(file, "{");
+    Preferences::Current() = Preferences(file);
+    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(HasSubstr("is damaged")));
+
+    StartClient();
+    ExpectEvents({"Connecting", "Connected"});
+    EXPECT_EQ(BaseAccount::UserID(), userID);
+    EXPECT_EQ(m_prompts, 0);
 }
 
 TEST_F(AccountTest, AFailedCreationLeavesTheOldAccount) {

@@ -242,6 +242,19 @@ TEST_F(ConnectionTest, DeliversTheElementsOfABundleWithItsNumber) {
     EXPECT_TRUE(Received<Protocol::MessageBundle>().empty());
 }
 
+TEST_F(ConnectionTest, BundlesNestedWithoutEndAreRefused) {
+    Boot();
+    std::string frame = Frame(SetSetting{.ID = 1});
+    for (int depth = 0; depth < 100; ++depth) {
+        frame = Frame(Protocol::MessageBundle{{frame}});
+    }
+    m_server->PushFrame(frame);
+    m_server->Push(Protocol::MessageBundle{{Frame(Protocol::MessageBundle{{Frame(SetSetting{.ID = 2})}})}});
+    Sync();
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(testing::HasSubstr("nested too deeply")));
+    EXPECT_THAT(Received<SetSetting>(), ElementsAre(testing::Field(&SetSetting::ID, 2)));
+}
+
 TEST_F(ConnectionTest, ARestartInsideAHandlerEndsTheDrain) {
     BootAndForgetEvents();
     Connection::Listen<SetSetting>(&m_listener, &Bootstrap::Reinit);

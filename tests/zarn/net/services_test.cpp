@@ -102,7 +102,8 @@ protected:
 TEST_F(Services, SettingsStartFromTheFileOrElseTheDefaults) {
     Files::Write(Settings::LocalPath(), R"({"99": 5000000000, "2": 7})");
     EXPECT_THAT(ChangesAtStart(4), ElementsAre(Change(99, 5'000'000'000), Change(2, 7), Change(1, 1), Change(3, 60)));
-    for (const char* damaged : {"", "[1]", R"({"2": 7, "x": 1})", R"({"2": "7"})"}) {
+    const std::string deep = R"({"1": )" + std::string(100'000, '[') + std::string(100'000, ']') + R"(, "2": 7})";
+    for (const char* damaged : {"", "[1]", R"({"2": 7, "x": 1})", R"({"2": "7"})", deep.c_str()}) {
         Files::Write(Settings::LocalPath(), damaged);
         EXPECT_THAT(ChangesAtStart(3), ElementsAre(Change(1, 1), Change(2, 3), Change(3, 60))) << damaged;
     }

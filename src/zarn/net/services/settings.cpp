@@ -107,7 +107,9 @@ void Settings::EnsureAllSettingsInitialized() {
 
 // A file that is missing or faulty in any way holds nothing; the server has the settings too.
 Settings::Values Settings::ReadFile() {
-    const Json members = Json::parse(Files::Read(LocalPath()).value_or(""), nullptr, false);
+    // Nested values are dropped while parsing: the ordered object copies its members, which recurses.
+    const auto isShallow = [](int depth, Json::parse_event_t, const Json&) { return depth <= 1; };
+    const Json members = Json::parse(Files::Read(LocalPath()).value_or(""), isShallow, false);
     if (!members.is_object()) {
         return {};
     }
