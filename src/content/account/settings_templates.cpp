@@ -1,5 +1,6 @@
 #include "content/account/account_views.h"
 
+#include "content/home/player_labels.h"
 #include "content/home/top_bar.h"
 #include "content/kit/kit.h"
 #include "content/startup/sign_in_buttons.h"
@@ -107,6 +108,7 @@ void AddLanguages(Object& list) {
 void AddAccount(Object& list, SettingsActions& actions) {
     Object& section = Section(list, "Account");
     Kit::Heading(section, "Title", "MI_ACCOUNT");
+    Kit::OwnName(section, "Name");
     auto& account = section.Add<AccountSettings>();
     account.m_apple = Kit::AppleSignIn(section);
     account.m_googlePlayGames = Kit::PlayGamesSignIn(section);

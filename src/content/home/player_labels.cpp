@@ -1,6 +1,7 @@
 #include "content/home/player_labels.h"
 
 #include "content/common/labels.h"
+#include "content/common/players.h"
 
 namespace Kit {
 
@@ -31,6 +32,28 @@ XPLabel& Experience(Node parent, std::string name, float height) {
     Object& disc = Place(Picture(root, "Disc", Shapes::Outlined(Palette::Blue, height / 2)), At::Left, Vec2(height));
     label.m_textLevel = Value(disc, "Level", {.size = std::round(height * 0.55f), .outline = true});
     label.m_notification = Badge(disc, {"account/unclaimed_level_rewards"}, {22, 12});
+    return label;
+}
+
+Object& OwnName(Node parent, std::string name) {
+    Object& stack = Stack(parent, std::move(name));
+    stack.Add<PlayerNameLabel>().m_text = PlayerText(stack, "Player", {.size = 48, .color = Palette::Ink});
+    stack.Add<PlayerGuildNameLabel>().m_text = PlayerText(stack, "Guild", {.size = 32, .color = Palette::Violet});
+    return stack;
+}
+
+OnlineStatusLabel& OnlineStatus(Node parent, std::string name) {
+    Object& root = Row(parent, std::move(name), {.align = Align::Center});
+    const auto state = [&](std::string stateName, std::string text, Color color) -> Object& {
+        Object& row = Row(root, std::move(stateName), {.spacing = 10, .align = Align::Center});
+        Size(Picture(row, "Dot", Shapes::Outlined(color, 14)), 28, 28);
+        Label(row, "Text", std::move(text), {.size = 30, .color = color, .outline = true});
+        return Hide(row);
+    };
+    auto& label = root.Add<OnlineStatusLabel>();
+    label.m_online = state("Online", "MI_ONLINE", Palette::Green);
+    label.m_playing = state("Playing", "MI_PLAYING", Palette::Gold);
+    label.m_offline = state("Offline", "MI_OFFLINE", Palette::Muted);
     return label;
 }
 

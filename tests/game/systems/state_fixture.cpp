@@ -2,7 +2,9 @@
 
 #include "content/loadable_assets.h"
 #include "game/data/game_data.h"
+#include "game/data/rows/chat_rows.h"
 #include "game/data/rows/event_rows.h"
+#include "game/data/rows/guild_rows.h"
 #include "game/data/rows/quest_rows.h"
 #include "game/data/rows/shop_rows.h"
 #include "game/data/rows/tutorial_rows.h"
@@ -17,6 +19,8 @@
 #include "game/systems/live_ops/offers.h"
 #include "game/systems/live_ops/quests.h"
 #include "game/systems/seen_level_blocks.h"
+#include "game/systems/social/chats.h"
+#include "game/systems/social/guilds.h"
 #include "game/systems/tutorials.h"
 #include "protocol/game_messages.h"
 #include "zarn/core/bootstrap.h"
@@ -41,6 +45,7 @@ void StateTest::SetUp() {
     AddItems();
     AddProgression();
     AddLiveOps();
+    AddSocial();
     m_tables.Localization = GameData::Localization;
     GameData::Publish(m_tables);
     Join({});
@@ -55,7 +60,7 @@ void StateTest::StartClient() {
     config.Entries =
         EntriesFor<Zarn::EnvSelector, Zarn::RestClient, Zarn::BaseAccount, Zarn::Connection, Zarn::InitGameData,
                    NotificationBadges, InstanceSystem, Account, Inventory, Campaigns, ItemGenerators, Events, Quests,
-                   Offers, Minigames, MultiplayerBattles, BattleLog, Tutorials, SeenLevelBlocks>();
+                   Offers, Minigames, MultiplayerBattles, BattleLog, Tutorials, SeenLevelBlocks, Guilds, Chats>();
     Zarn::BootstrapConfig::Install(config);
     Zarn::Connection::SetGameMessages(Protocol::GameMessages());
     GameData::Register();
@@ -140,4 +145,13 @@ void StateTest::AddLiveOps() {
     m_tables.Minigames.Add(Keep(MinigameRow{.ID = Known}));
     m_tables.OfferPlacements.Add(Keep(OfferPlacementRow{.ID = Known}));
     m_tables.Offers.Add(Keep(OfferRow{.ID = Known, .UI = Keep(OfferUIRow{.NotificationPath = "shop"})}));
+}
+
+void StateTest::AddSocial() {
+    using Flags = Protocol::ChatGroup::GroupFlags;
+    m_tables.ChatGroups = {
+        Keep(ChatGroupRow{.ID = Known, .Flags = Flags::ReadStatusPerGroup, .NotificationPath = "chat"}),
+        Keep(ChatGroupRow{.ID = Inbox, .Flags = Flags::ReadStatusPerMessage, .NotificationPath = "inbox"})};
+    m_tables.GuildGifts.Add(Keep(GuildGiftRow{.ID = Known}));
+    m_tables.GuildConfig = Keep<GuildConfigRow>();
 }

@@ -15,6 +15,8 @@ protected:
     static constexpr int Wallet = 0, Deck = 1;
     // Campaign types, of three levels each.
     static constexpr int Trainer = 1, Endless = 2;
+    // The kind of chat group whose messages are seen one by one.
+    static constexpr int Inbox = 2;
     // Every other table has a row with the first identifier, and no table has one with the second.
     static constexpr int Known = 1, Unknown = 99;
 
@@ -24,6 +26,12 @@ protected:
     static void Receive(const Zarn::Message& message) { Zarn::Connection::Deliver(message); }
     static void Join(const std::vector<Zarn::Message>& state);
     static int BadgeTotal(const std::string& path);
+
+    // Puts badge feeders beside the systems.
+    template <class... Feeder>
+    static void AddFeeders() {
+        (NotificationBadges::Instance->Owner().Add<Feeder>(), ...);
+    }
 
     // Notes `name` whenever the signal is raised.
     template <class... Args>
@@ -49,6 +57,7 @@ private:
     void AddItems();
     void AddProgression();
     void AddLiveOps();
+    void AddSocial();
 
     GameTables m_tables;
     std::vector<std::shared_ptr<void>> m_rows;

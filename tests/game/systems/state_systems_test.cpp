@@ -1,5 +1,7 @@
 #include "game/data/game_data.h"
 #include "game/systems/account.h"
+#include "game/systems/badges/badge_feeders.h"
+#include "game/systems/badges/social_badges.h"
 #include "game/systems/battles/battle_log.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/battles/multiplayer_battles.h"
@@ -10,6 +12,8 @@
 #include "game/systems/live_ops/offers.h"
 #include "game/systems/live_ops/quests.h"
 #include "game/systems/seen_level_blocks.h"
+#include "game/systems/social/chats.h"
+#include "game/systems/social/guilds.h"
 #include "game/systems/state_fixture.h"
 #include "game/systems/tutorials.h"
 #include "zarn/core/xoshiro128.h"
@@ -186,6 +190,24 @@ TEST_F(StateTest, AnEventsContentLosesItsBadgePathWithItButStillSends) {
     EXPECT_EQ(TakeNotes(), "SetQuestSeen(QuestID=1) ClaimQuest(QuestID=1) SetOfferSeen(OfferID=2)");
 }
 
+TEST_F(StateTest, ContentWithoutItsEventOrRowGetsNoBadgeAndCostsTheRestNone) {
+    AddFeeders<EventBadges, OfferBadges, QuestBadges>();
+    Join({Protocol::Event{.EventID = 6, .TypeID = Unknown},
+          Protocol::Quest{.QuestID = 1, .TypeID = Known, .EventID = 7},
+          Protocol::Quest{.QuestID = 2, .TypeID = Unknown},
+          Protocol::Quest{.QuestID = 3, .TypeID = Known, .State = Protocol::QuestState::Completed},
+          Protocol::Offer{.OfferID = 1, .PlacementID = Known, .EventID = 7, .OfferTypeID = Known},
+          Protocol::Offer{.OfferID = 2, .PlacementID = Known, .OfferTypeID = Unknown},
+          Protocol::Offer{.OfferID = 3, .PlacementID = Known, .OfferTypeID = Known}});
+    EXPECT_EQ(BadgeTotal("daily"), 2); // New, and to be claimed.
+    EXPECT_EQ(BadgeTotal("shop"), 1);
+    EXPECT_EQ(BadgeTotal("/"), 3);
+
+    Receive(Protocol::RemoveQuest{3});
+    Offers::Instance->Get(3)->SetSeen();
+    EXPECT_EQ(BadgeTotal("/"), 0);
+}
+
 TEST_F(StateTest, AQuestIsClaimedOnceAndOnlyWhenCompleted) {
     Receive(Protocol::Quest{.QuestID = 1, .TypeID = Known});
     Watch(Quests::OnUpdate, "Update");
@@ -286,6 +308,11 @@ Zarn::Message RandomStateMessage(std::mt19937& random) {
     const auto campaign = [&] {
         return Protocol::Campaign{.TypeID = n(), .LastCompleted = n(), .CampaignID = n(), .TierIndex = n()};
     };
+    namespace Wire = Protocol::Guilds;
+    const auto member = [&] { return Wire::Member{.UserID = n(), .Role = static_cast<Wire::Member::RoleType>(n())}; };
+    const auto gift = [&] { return Wire::Gift{.GiftID = n(), .GiftTypeID = n()}; };
+    const auto group = [&] { return Protocol::ChatGroup{n(), static_cast<int16_t>(n()), n()}; };
+    const auto line = [&] { return ChatMessage{.MessageID = n(), .UserID = n()}; };
     const std::vector<Zarn::Message> choices{
         Framework::JoiningInstance{},
         Framework::InstanceJoined{},
@@ -325,6 +352,27 @@ Zarn::Message RandomStateMessage(std::mt19937& random) {
         BattleState{},
         Protocol::Tutorials{{1}},
         Protocol::SeenLevelBlocks{{n()}},
+        Wire::Guild{n(), n() ? MakeShared<Wire::Settings>() : nullptr, {member(), member()}},
+        Wire::Left{},
+        Wire::MemberJoined{n() ? MakeShared<Wire::Member>(member()) : nullptr},
+        Wire::MemberChanged{.UserID = n(), .Role = member().Role},
+        Wire::MemberLeft{n()},
+        Wire::DonationRequests{{{.RequestID = n(), .UserID = n(), .Count = n(), .MyCount = n()}}},
+        Wire::DonationRequestChanged{n(), n(), n()},
+        Wire::HelpRequests{{{.RequestID = n(), .UserID = n()}}},
+        Wire::HelpRequestChanged{n(), n(), n()},
+        Wire::Gifts{{gift(), gift()}},
+        Wire::GiftChanged{n(), n(), n()},
+        Wire::GiftRemoved{n()},
+        ChatGroups{{group(), group()}},
+        AddChatGroup{MakeShared<Protocol::ChatGroup>(group())},
+        RemoveChatGroup{n()},
+        ChatHistory{n(), {line(), line()}, n()},
+        ReceiveChatMessage{n(), n() ? MakeShared<ChatMessage>(line()) : nullptr},
+        RemoveChatMessage{n(), n()},
+        RemoveChatMessages{n(), n()},
+        PlayerBlocked{n()},
+        PlayerUnblocked{n()},
     };
     return choices[random() % choices.size()];
 }
@@ -339,6 +387,7 @@ std::vector<int64_t> Types(const RecordTable<Record>& table) {
 }
 
 TEST_F(StateTest, AJoinAfterAnyStreamOfMessagesLeavesExactlyWhatItStreamed) {
+    AddFeeders<EventBadges, OfferBadges, QuestBadges, GuildBadges, ChatBadges>();
     std::mt19937 random(1);
     for (int round = 0; round < 50; ++round) {
         for (int i = 0; i < 200; ++i) {
@@ -363,6 +412,9 @@ TEST_F(StateTest, AJoinAfterAnyStreamOfMessagesLeavesExactlyWhatItStreamed) {
         EXPECT_EQ(BattleLog::Instance->UnseenCount() + BadgeTotal("/"), 0);
         EXPECT_TRUE(Tutorials::Instance->State().empty() && SeenLevelBlocks::Instance->State().empty());
         EXPECT_FALSE(MultiplayerBattles::Instance->BattleState() || MultiplayerBattles::Instance->OpponentFound());
+        EXPECT_FALSE(Guilds::Instance->Guild());
+        const Chats& chats = *Chats::Instance;
+        EXPECT_TRUE(chats.Groups().empty() && chats.Messages().empty() && chats.BlockedPlayers().empty());
     }
 }
 

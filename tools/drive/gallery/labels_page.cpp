@@ -1,4 +1,5 @@
 #include "content/common/widgets.h"
+#include "content/home/player_labels.h"
 #include "drive/gallery/gallery.h"
 #include "game/data/rows/card_rows.h"
 #include "game/ui/common/country_flag.h"
@@ -70,6 +71,14 @@ void AddFacts(Object& page) {
     row.Add<Zarn::ApplicationVersionText>().m_textVersion = Kit::Value(row, "Version", {.color = Palette::Muted});
 }
 
+void AddStatuses(Object& page) {
+    using enum Protocol::Guilds::Member::OnlineStatusType;
+    Object& row = Kit::Row(page, "Statuses", Spread);
+    for (const auto& [name, status] : {std::pair{"Online", Online}, {"Playing", Playing}, {"Offline", Offline}}) {
+        Kit::OnlineStatus(row, name).Prepare(status);
+    }
+}
+
 } // namespace
 
 void BuildLabelsPage(Object& page) {
@@ -77,6 +86,7 @@ void BuildLabelsPage(Object& page) {
     AddStats(page);
     AddBadges(page);
     AddFacts(page);
+    AddStatuses(page);
 }
 
 } // namespace Drive

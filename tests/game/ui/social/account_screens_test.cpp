@@ -8,6 +8,7 @@
 #include "game/systems/account.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
+#include "game/systems/social/guilds.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/social/account/account_settings.h"
@@ -124,6 +125,36 @@ TEST_F(AccountScreensTest, AProfileShowsItsDecksAndSkipsWhatTheDataLacks) {
     EXPECT_EQ(view.m_attackDeckParent->ChildCount(), InventoryContextRow::LoadoutProjectile->MaxSize);
     EXPECT_EQ(view.m_textAttackCount->GetText().ShownText(), "Battles: 7");
     EXPECT_FALSE(view.m_footer->IsActive());
+}
+
+TEST_F(AccountScreensTest, OnlyAnOfficerInvitesAndOnlyAnOutsider) {
+    namespace Wire = Protocol::Guilds;
+    using Zarn::Connection;
+    m_server->SetStalled(true);
+    ProfileView::Open(77);
+    ProfileView& view = *Scenes::Find<ProfileView>();
+    StepSeconds(0.5f);
+    const auto offersToInvite = [&](Wire::Member::RoleType role, Shared<Wire::GuildInfo> theirGuild) {
+        Connection::Deliver(Wire::Guild{.GuildID = 5,
+                                        .Settings = MakeShared<Wire::Settings>(),
+                                        .Members = {{.UserID = Zarn::BaseAccount::UserID(), .Role = role}}});
+        Connection::Deliver(Protocol::PlayerProfile{.UserID = 77, .GuildInfo = std::move(theirGuild)});
+        return view.m_footer->IsActive() && view.m_buttonInviteToGuild->IsActive();
+    };
+    using enum Wire::Member::RoleType;
+    EXPECT_FALSE(offersToInvite(Veteran, nullptr));
+    EXPECT_FALSE(offersToInvite(Elder, MakeShared<Wire::GuildInfo>(Wire::GuildInfo{.GuildID = 5})));
+    EXPECT_TRUE(offersToInvite(Elder, nullptr));
+
+    view.InviteToGuild();
+    EXPECT_FALSE(view.InputEnabled());
+    Connection::Deliver(Wire::SendJoinInviteResponse{Wire::SendJoinInviteResponse::ResultCode::InvalidPlayer});
+    EXPECT_TRUE(view.InputEnabled());
+
+    view.InviteToGuild();
+    Connection::Deliver(Wire::JoinInviteAdded{MakeShared<Wire::JoinInvite>(Wire::JoinInvite{.UserID = 77})});
+    EXPECT_TRUE(view.InputEnabled() && view.m_contentInvited->IsActive());
+    EXPECT_FALSE(view.m_buttonInviteToGuild->IsActive());
 }
 
 TEST_F(AccountScreensTest, LevelRewardsAreClaimedOneByOne) {

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/systems/account.h"
 #include "game/systems/instance_system.h"
+#include "game/systems/social/guilds.h"
 #include "game/ui/menu/home/floating_messages.h"
 #include "platform/window.h"
 
@@ -25,6 +26,27 @@ void PlayerNameLabel::Refresh() {
     if (const Shared<Protocol::PlayerProfile> profile = Account::Instance->Profile()) {
         m_text->SetText(profile->UserName.value_or(""));
     }
+}
+
+void PlayerGuildNameLabel::OnEnable() {
+    Observe(InstanceSystem::OnInstanceJoined, &PlayerGuildNameLabel::Refresh);
+    Observe(Guilds::OnJoined, &PlayerGuildNameLabel::Refresh);
+    Observe(Guilds::OnLeft, &PlayerGuildNameLabel::Refresh);
+    Observe(Guilds::OnGuildChanged, &PlayerGuildNameLabel::Refresh);
+    Refresh();
+}
+
+void PlayerGuildNameLabel::Refresh() {
+    const Shared<Guild> guild = Guilds::Instance->Guild();
+    m_text->SetEnabled(static_cast<bool>(guild));
+    m_text->SetText(guild && guild->Settings ? guild->Settings->Name.value_or("") : "");
+}
+
+void OnlineStatusLabel::Prepare(Protocol::Guilds::Member::OnlineStatusType status) {
+    using enum Protocol::Guilds::Member::OnlineStatusType;
+    m_online->SetActive(status == Online);
+    m_playing->SetActive(status == Playing);
+    m_offline->SetActive(status == Offline);
 }
 
 void PlayerTagLabel::Prepare(const std::optional<std::string>& tag) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "protocol/account.h"
+#include "protocol/guilds.h"
 
 class Text;
 
@@ -19,6 +20,28 @@ protected:
 
 private:
     void Refresh();
+};
+
+// The name of the player's own guild, and nothing outside one.
+class PlayerGuildNameLabel : public Component {
+public:
+    Ref<Text> m_text;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void Refresh();
+};
+
+// Whether a guild's member is in the game.
+class OnlineStatusLabel : public Component {
+public:
+    Ref<Object> m_online;
+    Ref<Object> m_offline;
+    Ref<Object> m_playing;
+
+    void Prepare(Protocol::Guilds::Member::OnlineStatusType status);
 };
 
 // A player's tag, which a click copies.

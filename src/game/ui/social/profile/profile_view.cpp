@@ -6,12 +6,12 @@
 #include "game/data/rows/item_rows.h"
 #include "game/systems/account.h"
 #include "game/systems/instance_system.h"
+#include "game/systems/social/guilds.h"
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/reply_wait.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/social/profile/player_labels.h"
 #include "game/ui/social/profile/trophy_label.h"
-#include "protocol/guilds.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/connection.h"
 
@@ -69,6 +69,9 @@ void ProfileView::OnEnable() {
     const auto endWait = [this] { ReplyWait::End(*this); };
     endWait();
     Observe(InstanceSystem::OnInstanceJoined, &ProfileView::RequestIfLoading);
+    Observe(Guilds::OnJoinInviteAdded, &ProfileView::OnInviteChanged);
+    Observe(Guilds::OnJoinInviteRemoved, &ProfileView::OnInviteChanged);
+    Zarn::Connection::Listen(this, &ProfileView::OnInviteResponseHandler);
     Zarn::Connection::Listen(this, &ProfileView::OnPlayerProfileHandler);
     Zarn::Connection::Listen<Protocol::Guilds::GuildError>(this, endWait);
 }
@@ -121,11 +124,28 @@ void ProfileView::ShowStatistics() {
     m_textDefendLosses->SetArguments(count(Row::DefenseLose));
 }
 
-void ProfileView::RefreshFooter() {}
+void ProfileView::RefreshFooter() {
+    const Shared<Guild> guild = Guilds::Instance->Guild();
+    const bool mayInvite = Guilds::Instance->Role() >= Guilds::Member::RoleType::Elder &&
+                           (!m_profile.GuildInfo || m_profile.GuildInfo->GuildID != guild->GuildID);
+    m_footer->SetActive(mayInvite);
+    if (mayInvite) {
+        const bool invited = guild->JoinInvites.Contains(m_userID);
+        m_buttonInviteToGuild->SetActive(!invited);
+        m_contentInvited->SetActive(invited);
+    }
+}
 
-void ProfileView::OnInviteChanged(int userID) {
-    if (userID == m_userID) {
+void ProfileView::OnInviteChanged(const Shared<Protocol::Guilds::JoinInvite>& invite) {
+    if (invite->UserID == m_userID && m_contentDefault->IsActive()) {
         ReplyWait::End(*this);
         RefreshFooter();
+    }
+}
+
+// An accepted invitation is followed by its record, and a refused one by nothing.
+void ProfileView::OnInviteResponseHandler(const Protocol::Guilds::SendJoinInviteResponse& response) {
+    if (response.Result != Protocol::Guilds::SendJoinInviteResponse::ResultCode::Ok) {
+        ReplyWait::End(*this);
     }
 }

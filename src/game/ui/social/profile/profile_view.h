@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "protocol/account.h"
+#include "protocol/guilds.h"
 #include "zarn/ui/view.h"
 
 class CountryFlag;
@@ -58,7 +59,8 @@ private:
     void OnPlayerProfileHandler(const Protocol::PlayerProfile& profile);
     void ShowStatistics();
     void RefreshFooter();
-    void OnInviteChanged(int userID);
+    void OnInviteChanged(const Shared<Protocol::Guilds::JoinInvite>& invite);
+    void OnInviteResponseHandler(const Protocol::Guilds::SendJoinInviteResponse& response);
 
     Protocol::PlayerProfile m_profile;
     int m_userID = 0;
