@@ -8,6 +8,13 @@
 
 using Zarn::Connection;
 
+namespace {
+
+// A reply to no request, which both sides ignore. It cannot overtake what was sent before it.
+const Zarn::Protocol::RPC Marker{.SequenceID = -1};
+
+} // namespace
+
 ClientTest::ClientTest() : m_serverOptions{.dataFolder = m_serverFolder.Path()} {
     Connection::OnSend.Subscribe(&m_listener, [this](const Zarn::Message& message) { m_sent.Add(message); });
     Connection::OnReceive.Subscribe(&m_listener,
@@ -72,17 +79,18 @@ void ClientTest::Push(const Zarn::Message& message) {
     Await([&] { return count() > before; });
 }
 
-// The marker is a reply to no request, which both sides ignore. It cannot overtake what was sent before it.
-void ClientTest::Sync() {
-    const Zarn::Protocol::RPC marker{.SequenceID = -1};
+void ClientTest::AwaitArrival() {
     const size_t before = Arrived<Zarn::Protocol::RPC>().size();
-    Connection::Send(marker);
+    Connection::Send(Marker);
     Await([&] { return Arrived<Zarn::Protocol::RPC>().size() > before; });
+}
 
+void ClientTest::Sync() {
+    AwaitArrival();
     Tracked waiting;
     bool returned = false;
     Connection::Listen<Zarn::Protocol::RPC>(&waiting, [&] { returned = true; });
-    m_server->Push(marker);
+    m_server->Push(Marker);
     Await([&] { return returned; });
 }
 

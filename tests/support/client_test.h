@@ -31,7 +31,9 @@ protected:
 
     // Has the server send a message, and steps until the client has handled it.
     void Push(const Zarn::Message& message);
-    // Steps until the server has handled all that was sent so far, and the client its answers.
+    // Steps until the server has handled all that was sent so far.
+    void AwaitArrival();
+    // Likewise, and until the client has handled the answers.
     void Sync();
     static void Await(const std::function<bool()>& condition,
                       std::source_location where = std::source_location::current());

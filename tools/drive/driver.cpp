@@ -2,16 +2,20 @@
 
 #include "drive/gallery/gallery.h"
 #include "engine/async/random.h"
+#include "engine/async/time.h"
 #include "engine/input/event_system.h"
 #include "engine/render/world/camera.h"
 #include "engine/scene/application.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/widgets/control.h"
+#include "game/ui/battle/matchmaking/matchmaking_overlay.h"
 #include "platform/browser.h"
 #include "server/script_commands.h"
 #include "zarn/core/init_scheduler.h"
 #include "zarn/core/xoshiro128.h"
+#include "zarn/ui/view_manager.h"
 
 #include <chrono>
 #include <thread>
@@ -45,11 +49,8 @@ void Collect(const std::vector<Object*>& objects, std::string_view name, std::ve
     }
 }
 
-Vec2 CenterOf(const Object& object) {
-    if (const RectTransform* rect = object.FindRect()) {
-        return rect->WorldBounds().Center();
-    }
-    return Camera::Main() ? Camera::Main()->WorldToScreen(object.Position()) : Vec2(-1);
+Object* HitAt(Vec2 point) {
+    return Rect{{}, Screen::Size}.Contains(point) ? EventSystem::HitTest(point) : nullptr;
 }
 
 } // namespace
@@ -155,6 +156,22 @@ void Driver::Release(Vec2 point) {
     SendPointer(HostEvent::Type::PointerUp, point);
 }
 
+void Driver::Drag(Vec2 from, Vec2 to, int frames, float holdSeconds) {
+    Press(from);
+    StepSeconds(holdSeconds);
+    for (int frame = 1; frame <= frames; ++frame) {
+        MovePointer(Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+    }
+    Release(to);
+}
+
+void Driver::PressKey(Key key) {
+    for (const auto type : {HostEvent::Type::KeyDown, HostEvent::Type::KeyUp}) {
+        m_client->Feed({.type = type, .key = key});
+        Step();
+    }
+}
+
 void Driver::SendPointer(HostEvent::Type type, Vec2 point) {
     m_client->Feed({.type = type, .x = point.x, .y = point.y});
     Step();
@@ -169,7 +186,7 @@ std::vector<Object*> Driver::FindAll(std::string_view name) {
 std::optional<Vec2> Driver::Reach(std::string_view name) {
     for (const Object* object : FindAll(name)) {
         const Vec2 center = CenterOf(*object);
-        const Object* hit = Rect{{}, Screen::Size}.Contains(center) ? EventSystem::HitTest(center) : nullptr;
+        const Object* hit = HitAt(center);
         // A label lets the pointer through to the button that it lies on.
         if (hit && (hit->IsWithin(*object) || (object->IsWithin(*hit) && hit->Find<IPointerClickHandler>()))) {
             return center;
@@ -187,6 +204,54 @@ void Driver::Tap(std::string_view name, float holdSeconds) {
     Press(*point);
     StepSeconds(holdSeconds);
     Release(Reach(name).value_or(*point));
+}
+
+Vec2 Driver::CenterOf(const Object& object) {
+    if (const RectTransform* rect = object.FindRect()) {
+        return rect->WorldBounds().Center();
+    }
+    return Camera::Main() ? Camera::Main()->WorldToScreen(object.Position()) : Vec2(-1);
+}
+
+std::vector<const Object*> Driver::ReachableControls() {
+    std::vector<const Object*> controls;
+    for (const Component* component : Scenes::FindAll<Component>()) {
+        const auto* control = dynamic_cast<const Control*>(component);
+        if (!dynamic_cast<const IPointerClickHandler*>(component) || (control && !control->IsInteractable())) {
+            continue;
+        }
+        const Object& object = component->Owner();
+        Object* hit = HitAt(CenterOf(object));
+        // A dimming is a button even under a view that cannot be closed.
+        if (object.Name() != "Dimming" && EventSystem::FindHandler<IPointerClickHandler>(hit) == &object) {
+            controls.push_back(&object);
+        }
+    }
+    return controls;
+}
+
+std::optional<std::string> Driver::InputObstacle() {
+    for (const Zarn::ViewManager* layer : Zarn::ViewManager::ViewManagers()) {
+        for (const Ref<Object>& cover : {layer->m_inputBlocker, layer->m_loadingIndicator}) {
+            if (cover && cover->IsActive()) {
+                return cover->Path() + " is still up";
+            }
+        }
+        if (const Zarn::View* top = layer->Stack().empty() ? nullptr : layer->Stack().back().Get();
+            top && !(top->IsActiveAndEnabled() && top->InputEnabled())) {
+            return top->Owner().Name() + " takes no input";
+        }
+    }
+    if (MatchmakingOverlay::Instance && MatchmakingOverlay::Instance->m_content->IsActive()) {
+        return "the search for an opponent goes on";
+    }
+    if (Time::Scale() == 0 && FindAll("PauseView").empty()) {
+        return "time stands still";
+    }
+    if (ReachableControls().empty()) {
+        return "no control is in reach";
+    }
+    return std::nullopt;
 }
 
 } // namespace Drive

@@ -47,11 +47,20 @@ public:
     void Press(Vec2 point);
     void Release(Vec2 point);
 
+    // Presses, holds still, moves over so many frames and releases.
+    void Drag(Vec2 from, Vec2 to, int frames, float holdSeconds = 0);
+    void PressKey(Key key);
+
     // The active objects with this name, end of path or component class, in hierarchy order.
     static std::vector<Object*> FindAll(std::string_view name);
     // Where a press reaches one of them, if it would.
     static std::optional<Vec2> Reach(std::string_view name);
     void Tap(std::string_view name, float holdSeconds = 0);
+    static Vec2 CenterOf(const Object& object);
+    // All that a tap at its centre would work now.
+    static std::vector<const Object*> ReachableControls();
+    // What keeps the player from going on just now, in words, if anything does.
+    static std::optional<std::string> InputObstacle();
 
 private:
     void SendPointer(HostEvent::Type type, Vec2 point);

@@ -5,7 +5,9 @@
 namespace Server {
 
 void Session::Send(const Zarn::Message& message) {
-    m_socket.Send(m_world.Serializer.Serialize(message));
+    if (!m_muted) {
+        m_socket.Send(m_world.Serializer.Serialize(message));
+    }
 }
 
 void Session::Notify(const Zarn::Message& message) {

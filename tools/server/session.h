@@ -21,6 +21,8 @@ public:
     // Reports a change of state, unless the join is still to come and will bring it.
     void Notify(const Zarn::Message& message);
     void SetJoined() { m_joined = true; }
+    // From now on, what the client sends is still handled, but nothing reaches it: a line that is about to break.
+    void Mute() { m_muted = true; }
     // Tells the client why, and closes the socket.
     void Close(Zarn::Protocol::ConnectionClosed::ReasonCode reason);
 
@@ -29,6 +31,7 @@ private:
     Socket& m_socket;
     Shared<Player> m_player;
     bool m_joined = false;
+    bool m_muted = false;
 };
 
 } // namespace Server

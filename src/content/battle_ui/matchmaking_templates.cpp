@@ -57,10 +57,14 @@ void BuildBattleBeginView(Object& root) {
     Kit::ShowTopBar(root, HUDLabel::Behaviour::EnableAsNonInteractable);
     Object& area = Kit::BelowTopBar(root);
 
+    auto& backKey = root.Add<Zarn::EscapeButton>();
+    backKey.m_handleClicks = false;
+    backKey.OnClick.Subscribe(&view, &BattleBeginView::Back);
+
     Button& forfeit = Kit::TextButton(area, "Give Up", "MI_GIVE_UP", Palette::Red, 104);
     Button& retreat = Kit::TextButton(area, "Retreat", "MI_CANCEL_SEARCH", Palette::Red, 104);
-    forfeit.Owner().Add<Zarn::EscapeButton>().OnClick.Subscribe(&view, &BattleBeginView::Forfeit);
-    view.m_buttonForfeit = Kit::Place(forfeit, Kit::At::TopLeft, {280, 104}, {24, -24});
+    view.m_buttonForfeit =
+        Kit::Place(Kit::OnClick(forfeit, view, &BattleBeginView::Forfeit), Kit::At::TopLeft, {280, 104}, {24, -24});
     view.m_buttonRetreat =
         Kit::Place(Kit::OnClick(retreat, view, &BattleBeginView::Retreat), Kit::At::TopLeft, {280, 104}, {24, -24});
 

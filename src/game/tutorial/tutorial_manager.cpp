@@ -10,6 +10,7 @@
 #include "game/systems/seen_level_blocks.h"
 #include "game/systems/tutorials.h"
 #include "game/tutorial/tutorial_widgets.h"
+#include "game/ui/common/scrolling/snapping_scroller.h"
 #include "protocol/guilds.h"
 #include "zarn/core/random_picks.h"
 #include "zarn/debug/debug_menu.h"
@@ -170,6 +171,10 @@ void TutorialManager::Lift(const TutorialStepRow& step) {
             object->Add<TutorialHighlightNoInput>();
         }
         m_highlightedObjects.push_back(object);
+        // The dimming would keep the player from turning to its page.
+        if (auto* page = object->FindInParents<SnappingScrollerElement>()) {
+            page->BringIn();
+        }
     }
     if (!found.empty() && !step.Pointer.empty()) {
         TutorialIndicator& pointer = Named(m_pointers, step.Pointer);

@@ -14,7 +14,7 @@ struct Command {
 };
 
 Command::Function Wait, Sleep, Until, UntilGone, UntilText;
-Command::Function Tap, Hold, Drag, PressKey, Type;
+Command::Function Tap, Hold, Drag, PressKey, Type, RunMonkey;
 Command::Function Shot, Tree;
 Command::Function Autoplay, Smite, WasteTurns, PrintLayout;
 Command::Function ControlServer, Restart, OpenScene, Recode;
@@ -31,6 +31,7 @@ inline constexpr Command Commands[] = {
     {"drag", "X1 Y1 X2 Y2 [S]: fractions of the window, from the top left; first holds still for S seconds", Drag},
     {"key", "NAME [TIMES]: presses and releases a key, such as Escape", PressKey},
     {"type", "TEXT", Type},
+    {"monkey", "N: so many random taps, drags and back presses; fails if the input stays blocked", RunMonkey},
     {"shot", "FILE.png", Shot},
     {"tree", "[NAME]: prints the active objects", Tree},
     {"autoplay", "[SHOTS]: aims, fires and dismisses introductions until the battle ends, or only so often", Autoplay},

@@ -52,21 +52,13 @@ void Drag(Driver& driver, Arguments& arguments) {
     constexpr int Frames = 15;
     const Vec2 from = TakePoint(arguments);
     const Vec2 to = TakePoint(arguments);
-    driver.Press(from);
-    driver.StepSeconds(arguments.IsEmpty() ? 0 : static_cast<float>(arguments.Number()));
-    for (int frame = 1; frame <= Frames; ++frame) {
-        driver.MovePointer(Math::Lerp(from, to, static_cast<float>(frame) / Frames));
-    }
-    driver.Release(to);
+    driver.Drag(from, to, Frames, arguments.IsEmpty() ? 0 : static_cast<float>(arguments.Number()));
 }
 
 void PressKey(Driver& driver, Arguments& arguments) {
     const Key key = KeyNamed(Strings::ToLower(arguments.Word()));
     for (int times = arguments.IsEmpty() ? 1 : Math::Saturate(arguments.Number()); times > 0; --times) {
-        for (const auto type : {HostEvent::Type::KeyDown, HostEvent::Type::KeyUp}) {
-            driver.GetClient().Feed({.type = type, .key = key});
-            driver.Step();
-        }
+        driver.PressKey(key);
     }
 }
 

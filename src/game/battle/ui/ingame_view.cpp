@@ -112,7 +112,7 @@ void IngameView::Popped() {
 void IngameView::OnApplicationPause(bool paused) {
     const GameManager& game = *GameManager::Instance;
     const bool trainer = game.Campaign() && game.Campaign()->Data == CampaignRow::Trainer;
-    if (paused && Instance && game.GameMode() != Mode::Multiplayer && !game.Ended() && !trainer) {
+    if (paused && IsTopmost() && game.GameMode() != Mode::Multiplayer && !game.Ended() && !trainer) {
         Pause();
     }
 }

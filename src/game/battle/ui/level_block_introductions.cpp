@@ -25,6 +25,17 @@ void LevelBlockIntroductionView::Continue() {
     Close();
 }
 
+// The server's clock runs on while it is read.
+void LevelBlockIntroductionView::Pushed() {
+    View::Pushed();
+    GameManager::OnLevelEnd.Subscribe(this, &LevelBlockIntroductionView::Close);
+}
+
+void LevelBlockIntroductionView::Popped() {
+    GameManager::OnLevelEnd.Unsubscribe(this);
+    View::Popped();
+}
+
 void LevelBlockIntroductionView::SetHighlighted(bool highlighted) {
     if (m_block) {
         m_block->SetHighlighted(highlighted);

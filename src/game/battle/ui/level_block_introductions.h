@@ -22,6 +22,8 @@ public:
     void Continue();
 
 protected:
+    void Pushed() override;
+    void Popped() override;
     void OnEnable() override { SetHighlighted(true); }
     void OnDisable() override { SetHighlighted(false); }
 

@@ -12,11 +12,11 @@
 #include "game/ui/battle/matchmaking/matchmaking_overlay.h"
 #include "game/ui/battle/matchmaking/opponent_labels.h"
 #include "game/ui/battle/pause/pause_view.h"
-#include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/social/profile/trophy_label.h"
 #include "zarn/net/connection.h"
 #include "zarn/ui/time/countdowns.h"
+#include "zarn/ui/view_manager.h"
 
 void BattleBeginView::Attack() {
     ShowOpponent(false);
@@ -42,8 +42,18 @@ void BattleBeginView::Forfeit() {
             Zarn::Connection::Send(Protocol::ForfeitMultiplayerBattle{level->Progress()});
         }
     };
-    m_abandonDialog = ConfirmForfeit(CustomizableButton::Color::Orange, Bind(this, giveUp));
-    m_abandonDialog->OnClose = Bind(this, [this] { m_abandonDialog = nullptr; });
+    ConfirmForfeit(CustomizableButton::Color::Orange, Bind(this, giveUp));
+}
+
+void BattleBeginView::Back() {
+    if (!InputEnabled()) {
+        return;
+    }
+    if (GameManager::Instance->Level() && m_buttonForfeit->IsActive()) {
+        Forfeit();
+    } else {
+        Retreat();
+    }
 }
 
 void BattleBeginView::OnEnable() {
@@ -114,6 +124,10 @@ void BattleBeginView::OnOpponentFound(const Protocol::OpponentFound& msg) {
 }
 
 void BattleBeginView::OnBattleState(const Protocol::BattleState& msg) {
+    // The view still listens while it fades out, and the server may tell of one battle twice.
+    if (!Instance) {
+        return;
+    }
     GameManager& game = *GameManager::Instance;
     // A battle that was under way before this search, or began during it, is not the one that stands behind the view.
     const bool prepared =
@@ -121,15 +135,15 @@ void BattleBeginView::OnBattleState(const Protocol::BattleState& msg) {
     if (msg.Game && (!prepared || msg.Game->CurrentTurn > 1)) {
         game.PrepareMultiplayer(msg);
     }
+    CloseDialogs();
     if (game.Level()) {
-        CloseAbandonDialog();
         game.StartLevel(msg.Info->Duration, msg.Info->EndsAt);
-        Close();
     }
+    Close();
 }
 
 void BattleBeginView::OnMatchmakingCancelled() {
-    CloseAbandonDialog();
+    CloseDialogs();
     GameManager::Instance->Clear();
     Close();
 }
@@ -141,8 +155,9 @@ void BattleBeginView::OnInstanceJoined() {
     }
 }
 
-void BattleBeginView::CloseAbandonDialog() {
-    if (m_abandonDialog) {
-        m_abandonDialog->Close();
+// The question whether to give up, or the offer to pay for another opponent, would outlast what it is about.
+void BattleBeginView::CloseDialogs() {
+    if (Instance && !IsTopmost()) {
+        GetViewManager().PopUntil<BattleBeginView>();
     }
 }

@@ -5,7 +5,6 @@
 class Animation;
 class ArenaBuffLabel;
 class ButtonBuy;
-class GenericDialog;
 class PlayerBattlePreviewLabel;
 class Text;
 
@@ -44,6 +43,8 @@ public:
     // Calls the search off.
     void Retreat();
     void Forfeit();
+    // The back key does what the red button in sight does.
+    void Back();
 
 protected:
     void OnEnable() override;
@@ -58,7 +59,5 @@ private:
     void OnBattleState(const Protocol::BattleState& msg);
     void OnMatchmakingCancelled();
     void OnInstanceJoined();
-    void CloseAbandonDialog();
-
-    Ref<GenericDialog> m_abandonDialog;
+    void CloseDialogs();
 };

@@ -12,7 +12,7 @@ void SnappingScrollerElement::SetInactive() {
     m_onInactive.Raise();
 }
 
-void SnappingScrollerElement::OnPointerClick(PointerEvent&) {
+void SnappingScrollerElement::BringIn() {
     if (auto* scroller = Owner().FindInParents<SnappingScroller>()) {
         scroller->Select(Owner());
     }
@@ -33,12 +33,17 @@ void SnappingScroller::OnActive() {
 }
 
 void SnappingScroller::OnBeginDrag(PointerEvent&) {
-    m_dragging = true;
-    m_targetIndex.reset();
+    // A pager that is locked glides on.
+    if (m_scrollRect->m_horizontal) {
+        m_dragging = true;
+        m_targetIndex.reset();
+    }
 }
 
 void SnappingScroller::OnEndDrag(PointerEvent&) {
-    m_dragging = false;
+    if (!std::exchange(m_dragging, false)) {
+        return;
+    }
     m_normalizedVelocity = -m_scrollRect->Velocity().x / std::max(m_content->Width(), 1.0f);
     const float page = FractionalPage();
     const float pageSpeed = m_normalizedVelocity * LastPage();

@@ -11,8 +11,10 @@ public:
     bool Active() const { return m_active; }
     void SetActive();
     void SetInactive();
+    // Has the pager glide to it.
+    void BringIn();
 
-    void OnPointerClick(PointerEvent& event) override;
+    void OnPointerClick(PointerEvent&) override { BringIn(); }
 
 private:
     bool m_active = false;
