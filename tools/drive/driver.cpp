@@ -56,6 +56,7 @@ Object* HitAt(Vec2 point) {
 } // namespace
 
 Driver::Driver(Options options) : m_options(std::move(options)) {
+    setenv("ALSOFT_DRIVERS", "null", 1); // Silent, also where there is a sound card.
     Files::SetDataFolder(m_options.dataFolder.empty() ? m_temporaryFolder.emplace().Path()
                                                       : std::filesystem::path(m_options.dataFolder));
     Screen::Resize(m_options.size);

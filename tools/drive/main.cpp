@@ -59,7 +59,6 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     try {
-        setenv("ALSOFT_DRIVERS", "null", 1);
         options.size = ParseSize(size);
         Run(options, script);
         return 0;
