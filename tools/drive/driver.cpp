@@ -231,6 +231,16 @@ std::vector<const Object*> Driver::ReachableControls() {
     return controls;
 }
 
+std::string Driver::ViewStacks() {
+    std::vector<std::string> names;
+    for (const Zarn::ViewManager* layer : Zarn::ViewManager::ViewManagers()) {
+        for (const Ref<Zarn::View>& view : layer->Stack()) {
+            names.push_back(ClassOf(*view));
+        }
+    }
+    return fmt::format("{}", fmt::join(names, " "));
+}
+
 std::optional<std::string> Driver::InputObstacle() {
     for (const Zarn::ViewManager* layer : Zarn::ViewManager::ViewManagers()) {
         for (const Ref<Object>& cover : {layer->m_inputBlocker, layer->m_loadingIndicator}) {
@@ -246,7 +256,7 @@ std::optional<std::string> Driver::InputObstacle() {
     if (MatchmakingOverlay::Instance && MatchmakingOverlay::Instance->m_content->IsActive()) {
         return "the search for an opponent goes on";
     }
-    if (Time::Scale() == 0 && FindAll("PauseView").empty()) {
+    if (Time::Scale() == 0 && ViewStacks().find("PauseView") == std::string::npos) {
         return "time stands still";
     }
     if (ReachableControls().empty()) {

@@ -59,6 +59,8 @@ public:
     static Vec2 CenterOf(const Object& object);
     // All that a tap at its centre would work now.
     static std::vector<const Object*> ReachableControls();
+    // The classes of the views of every layer, the front layer's first and each from the bottom up.
+    static std::string ViewStacks();
     // What keeps the player from going on just now, in words, if anything does.
     static std::optional<std::string> InputObstacle();
 

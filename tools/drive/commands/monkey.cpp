@@ -89,7 +89,8 @@ void RunMonkey(Driver& driver, Arguments& arguments) {
         monkey.Act();
         const bool check = done % ActionsPerCheck == 0 || done == count;
         if (check && !driver.StepUntil([] { return !Driver::InputObstacle(); }, SettleTimeout)) {
-            throw std::runtime_error(fmt::format("After {} actions, {}", done, *Driver::InputObstacle()));
+            throw std::runtime_error(fmt::format("After {} actions, {}. The views are: {}", done,
+                                                 *Driver::InputObstacle(), Driver::ViewStacks()));
         }
     }
     fmt::print("the monkey opened {}\n", fmt::join(visited, ", "));

@@ -179,5 +179,8 @@ void ArenaVisuals::UseCamera(const Object& rig) {
 
 void ArenaVisuals::EndSpeedUp() {
     m_skipEnabled = false;
-    Time::SetScale(1);
+    // A pause that began in this very frame stays one.
+    if (Time::Scale() > 0) {
+        Time::SetScale(1);
+    }
 }

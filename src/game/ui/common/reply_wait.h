@@ -1,14 +1,11 @@
 #pragma once
 
-#include "engine/scene/component.h"
-
-namespace Zarn {
-class View;
-}
+#include "zarn/ui/view.h"
 
 // Blocks a view's input while the server's answer is due. An answer that a reconnection has swallowed never comes, so
-// the next join ends the wait too. Every screen that waits for the server does it through this.
-class ReplyWait : public Component {
+// the next join ends the wait too, and so does the view's closing, by the back key for one. Every screen that waits for
+// the server does it through this.
+class ReplyWait : public Zarn::ViewAttachment {
 public:
     enum class Indicator { None, Loading };
 
@@ -17,6 +14,7 @@ public:
     static void End(Zarn::View& view);
 
 private:
+    void OnPopped() override { End(Owner().Get<Zarn::View>()); }
     void OnInstanceJoined();
 
     Indicator m_indicator = Indicator::None;

@@ -42,17 +42,8 @@ public:
 
     // The views from the bottom up, once the screen takes input; or else what keeps it from doing so.
     static std::string SettledViews() {
-        if (!StepUntil([] { return !Drive::Driver::InputObstacle(); })) {
-            return *Drive::Driver::InputObstacle();
-        }
-        std::vector<std::string> names;
-        for (const Zarn::ViewManager* layer : Zarn::ViewManager::ViewManagers()) {
-            for (const Ref<Zarn::View>& view : layer->Stack()) {
-                const Zarn::View& shown = *view;
-                names.push_back(TypeName(typeid(shown)));
-            }
-        }
-        return fmt::format("{}", fmt::join(names, " "));
+        const bool settled = StepUntil([] { return !Drive::Driver::InputObstacle(); });
+        return settled ? Drive::Driver::ViewStacks() : *Drive::Driver::InputObstacle();
     }
 
     static void AwaitTurn() {

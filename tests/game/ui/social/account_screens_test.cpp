@@ -106,6 +106,16 @@ TEST_F(AccountScreensTest, AnAnswerThatIsLostDoesNotBlockAScreenForGood) {
     EXPECT_TRUE(Scenes::Find<ProfileView>()->m_contentDefault->IsActive());
 }
 
+TEST_F(AccountScreensTest, AScreenThatIsClosedWhileItWaitsStopsWaiting) {
+    auto& settings = Open<SettingsView>();
+    m_server->SetStalled(true);
+    Scenes::Find<AccountSettings>()->LinkGooglePlayGames();
+    ASSERT_TRUE(IsLoading());
+    settings.Close();
+    EXPECT_FALSE(IsLoading());
+    EXPECT_TRUE(settings.InputEnabled());
+}
+
 TEST_F(AccountScreensTest, AProfileShowsItsDecksAndSkipsWhatTheDataLacks) {
     m_server->SetStalled(true);
     ProfileView::Open(77);
