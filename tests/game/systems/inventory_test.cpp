@@ -1,6 +1,7 @@
 #include "game/systems/items/inventory.h"
 
 #include "game/data/game_data.h"
+#include "game/systems/badges/badge_feeders.h"
 #include "game/systems/items/item_generators.h"
 #include "game/systems/state_fixture.h"
 
@@ -209,6 +210,21 @@ TEST_F(InventoryTest, SeeingAStackRemovesItsNewBadgeAndIsSentOnce) {
     Stack(1)->SetSeen();
     EXPECT_EQ(TakeNotes(), "SetItemSeen(ItemID=1)");
     EXPECT_EQ(BadgeTotal("inventory"), 0);
+}
+
+TEST_F(InventoryTest, AStacksBadgesFollowTheGoldAndMoveAndLeaveWithIt) {
+    AddFeeders<InventoryBadges>();
+    Join({Zarn::Protocol::Inventory{
+        {{.ItemID = 1, .TypeID = Card, .Count = 9, .Level = 1}, {.ItemID = 2, .TypeID = Gold, .Count = 99}}}});
+    EXPECT_EQ(BadgeTotal("inventory/0/1"), 1);
+    Receive(Zarn::Protocol::UpdateItemCount{2, 100});
+    EXPECT_EQ(BadgeTotal("inventory/0/1"), 4);
+
+    Inventory::Instance->MoveItem(Stack(1), GameData::InventoryContexts[Deck], std::nullopt);
+    EXPECT_EQ(BadgeTotal("inventory/0/1"), 0);
+    EXPECT_EQ(BadgeTotal("inventory/1"), 4);
+    Receive(Zarn::Protocol::RemoveItem{1});
+    EXPECT_EQ(BadgeTotal("inventory/1"), 0);
 }
 
 TEST_F(InventoryTest, AGeneratorIsFullAWholeNumberOfTicksAfterItsLastOne) {

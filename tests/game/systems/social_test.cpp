@@ -119,6 +119,15 @@ TEST_F(SocialTest, TheUnseenCountStopsAtZeroAndLeavesWithItsGroup) {
     EXPECT_EQ(BadgeTotal("inbox"), 0);
 }
 
+TEST_F(SocialTest, AGroupThatANewListLeavesOutLosesItsBadge) {
+    JoinWithChat(Inbox);
+    ReceiveLine(1);
+    Receive(Protocol::ChatGroups{{{.GroupID = GroupID, .TypeID = Inbox, .UnseenMessageCount = 1}}});
+    EXPECT_EQ(BadgeTotal("inbox"), 1);
+    Receive(Protocol::ChatGroups{});
+    EXPECT_EQ(BadgeTotal("inbox"), 0);
+}
+
 TEST_F(SocialTest, ABlockedPlayersMessagesAreKeptButNeitherShownNorCounted) {
     const Shared<ChatGroup> inbox = JoinWithChat(Inbox);
     ReceiveLine(1);

@@ -95,11 +95,15 @@ void StateTest::AddItems() {
     auto* gold = AddItemRow<CurrencyItemRow>(Gold);
     gold->ConversionItem = gem;
     gold->ConversionRatioInv = 20;
+    m_tables.WellKnown.Set<CurrencyItemRow>(CurrencyItemRow::Gold, gold);
     auto* token = AddItemRow<CurrencyItemRow>(Token);
     token->ConversionItem = gem;
     token->ConversionRatio = 2;
     m_tables.WellKnown.Set<CurrencyItemRow>(CurrencyItemRow::Xp, AddItemRow<CurrencyItemRow>(Xp));
+    m_tables.WellKnown.Set<StatisticsItemRow>(StatisticsItemRow::AttackWin, AddItemRow<StatisticsItemRow>(Wins));
+    m_tables.WellKnown.Set<StatisticsItemRow>(StatisticsItemRow::AttackLose, AddItemRow<StatisticsItemRow>(Losses));
     AddItemRow<LootBoxItemRow>(Chest)->Timer = 60;
+    AddItemRow<LevelBlockItemRow>(Creature);
 
     Zarn::Table<UpgradeLevelRow> levels;
     for (int level = 1; level <= 4; ++level) {
@@ -108,7 +112,9 @@ void StateTest::AddItems() {
     AddItemRow<ItemRow>(Card)->Levels = levels;
 
     m_tables.InventoryContexts.Add(Keep(InventoryContextRow{.ID = Wallet}));
-    m_tables.InventoryContexts.Add(Keep(InventoryContextRow{.ID = Deck, .MaxSize = 3}));
+    const auto* deck = Keep(InventoryContextRow{.ID = Deck, .MaxSize = 3});
+    m_tables.InventoryContexts.Add(deck);
+    m_tables.WellKnown.Set<InventoryContextRow>(InventoryContextRow::LoadoutLevelBlock, deck);
     const auto* energy = AddItemRow<CurrencyItemRow>(Energy);
     m_tables.ItemGenerators = {
         Keep(ItemGeneratorRow{.ID = Known, .Item = energy, .Interval = 600, .Count = 3, .MaxCount = 10})};

@@ -11,6 +11,7 @@ class StateTest : public ClientTest {
 protected:
     // Item types. A gem stands in for 20 gold, and two gems for a token.
     static constexpr int Gold = 1, Gem = 2, Xp = 3, Token = 4, Energy = 5, Card = 10, Chest = 11;
+    static constexpr int Creature = 12, Wins = 13, Losses = 14;
     // Inventory contexts. The deck holds three stacks.
     static constexpr int Wallet = 0, Deck = 1;
     // Campaign types, of three levels each.

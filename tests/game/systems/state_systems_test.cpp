@@ -65,6 +65,7 @@ TEST_F(StateTest, EveryConnectionJoinsAgain) {
 }
 
 TEST_F(StateTest, TheLevelFollowsExperienceAndItsRewardsAreClaimedOneByOne) {
+    AddFeeders<AccountBadges>();
     Watch(Account::OnNameChange, "Name");
     Watch(Account::OnRatingChange, "Rating");
     Watch(Account::OnXPChange, "XP");
@@ -82,7 +83,8 @@ TEST_F(StateTest, TheLevelFollowsExperienceAndItsRewardsAreClaimedOneByOne) {
     EXPECT_TRUE(Account::Instance->IsPlayerLevelRequirementMet(GameData::PlayerLevels[2]));
     EXPECT_FALSE(Account::Instance->IsPlayerLevelRequirementMet(GameData::PlayerLevels[3]));
 
-    for (int i = 0; i < 3; ++i) {
+    for (const int unclaimed : {2, 1, 0}) {
+        EXPECT_EQ(BadgeTotal("account/unclaimed_level_rewards"), unclaimed);
         Account::Instance->ClaimPlayerLevelReward();
     }
     EXPECT_EQ(TakeNotes(), "ClaimPlayerLevelReward() XP ClaimPlayerLevelReward() XP");
@@ -126,6 +128,30 @@ TEST_F(StateTest, ACampaignOffersItsLevelsByTierAndWrapsOrEnds) {
     EXPECT_TRUE(campaign->IsCompleted());
     EXPECT_FALSE(campaign->CurrentCampaignLevel());
     EXPECT_EQ(campaign->CurrentDifficulty(), 2);
+}
+
+TEST_F(StateTest, AWayToPlayIsNewFromWhenItOpensUntilItIsTried) {
+    AddFeeders<CampaignBadges>();
+    m_endless->NotificationPath = "endless";
+    m_endless->PlayerLevelRequirement = GameData::PlayerLevels[1];
+    const auto add = [](int64_t id, int type) {
+        Receive(Zarn::Protocol::AddItem{
+            MakeShared<Zarn::Protocol::Item>(Zarn::Protocol::Item{.ItemID = id, .TypeID = type, .Count = 1})});
+    };
+    Join({Protocol::Campaign{.TypeID = Endless, .CampaignID = 1}});
+    add(1, Xp);
+    add(2, Creature);
+    add(3, Creature);
+    EXPECT_EQ(BadgeTotal("/"), 0);
+
+    Receive(Zarn::Protocol::UpdateItemCount{1, 100});
+    add(4, Creature);
+    EXPECT_EQ(BadgeTotal("endless/campaign/1"), 1);
+    EXPECT_EQ(BadgeTotal("play/play/multiplayer/ranked"), 1);
+
+    Receive(Protocol::UpdateCampaign{.CampaignID = 1, .Progress = 0.5f});
+    add(5, Losses);
+    EXPECT_EQ(BadgeTotal("/"), 0);
 }
 
 TEST_F(StateTest, SeedsAndThemesComeFromTheStoredState) {
@@ -387,16 +413,18 @@ std::vector<int64_t> Types(const RecordTable<Record>& table) {
 }
 
 TEST_F(StateTest, AJoinAfterAnyStreamOfMessagesLeavesExactlyWhatItStreamed) {
-    AddFeeders<EventBadges, OfferBadges, QuestBadges, GuildBadges, ChatBadges>();
+    AddFeeders<AccountBadges, CampaignBadges, EventBadges, InventoryBadges, OfferBadges, QuestBadges, GuildBadges,
+               ChatBadges>();
     std::mt19937 random(1);
     for (int round = 0; round < 50; ++round) {
         for (int i = 0; i < 200; ++i) {
             Log::Guard([&] { Receive(RandomStateMessage(random)); });
         }
         m_log.TakeErrors();
-        Join({Protocol::Account{.Profile = ProfileOf(8)},
-              Zarn::Protocol::AddItem{MakeShared<Zarn::Protocol::Item>(Zarn::Protocol::Item{1, Gold})},
-              Protocol::Event{1, 21}, Protocol::Quest{1, 22}, Protocol::Campaign{23}, Protocol::Minigame{1, 24},
+        const Zarn::Protocol::Item gold{.ItemID = 1, .TypeID = Gold, .Flags = Zarn::Protocol::ItemFlags::Seen};
+        Join({Protocol::Account{.Profile = ProfileOf(8), .LastClaimedLevelReward = 1},
+              Zarn::Protocol::AddItem{MakeShared<Zarn::Protocol::Item>(gold)}, Protocol::Event{1, 21},
+              Protocol::Quest{1, 22}, Protocol::Campaign{23}, Protocol::Minigame{1, 24},
               Protocol::Offer{.OfferID = 1, .PlacementID = Known, .OfferTypeID = 25}});
         EXPECT_EQ(Account::Instance->Profile()->UserID, 8);
         EXPECT_EQ(Account::Instance->CurrentLevel()->Level, 1);

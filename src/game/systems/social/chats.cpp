@@ -2,6 +2,7 @@
 
 #include "game/data/game_data.h"
 #include "game/data/rows/chat_rows.h"
+#include "game/systems/badges/notification_badges.h"
 #include "zarn/data/localization.h"
 
 namespace {
@@ -226,7 +227,14 @@ void Chats::CountUnseenOf(int userID, int change) {
 }
 
 void Chats::OnChatGroupsHandler(const Protocol::ChatGroups& message) {
-    m_groups = RecordTable<ChatGroup>::From(message.Groups, &Protocol::ChatGroup::GroupID);
+    const auto previous =
+        std::exchange(m_groups, RecordTable<ChatGroup>::From(message.Groups, &Protocol::ChatGroup::GroupID));
+    // A list raises no event, so nothing else would clear the badge of a group that it leaves out.
+    for (const Shared<ChatGroup>& group : previous) {
+        if (!m_groups.Contains(group->GroupID())) {
+            NotificationBadges::Instance->Clear(group->NotificationPath());
+        }
+    }
     if (const auto global =
             m_groups.FindFirst([](const ChatGroup& group) { return group.Data == ChatGroupRow::ChatGlobal; })) {
         Join(*global);

@@ -112,6 +112,18 @@ TEST_F(ControlsTest, ABegunPressIsAlwaysReleased) {
     EXPECT_EQ(frame.GetColor(), Color::White());
 }
 
+TEST_F(ControlsTest, AButtonDarkensAndRecoversOverAPausedGame) {
+    Ref<Button> button;
+    Build([&](Object& column) { button = Kit::TextButton(column, "Button", "Text"); });
+    Time::SetScale(0);
+    Press(*button);
+    StepSeconds(0.2f);
+    EXPECT_NE(button->Owner().Get<Graphic>().GetColor(), Color::White());
+    Release();
+    StepSeconds(0.2f);
+    EXPECT_EQ(button->Owner().Get<Graphic>().GetColor(), Color::White());
+}
+
 TEST_F(ControlsTest, AColourSetByTheClickOutlastsTheRelease) {
     Ref<Button> button;
     Build([&](Object& column) { button = Kit::TextButton(column, "Button", "Text"); });

@@ -51,8 +51,9 @@ void ButtonExtend::StartTween(bool down) {
     m_tween = StartRoutine(TweenTint(down));
 }
 
+// In real time, since buttons are also pressed over a paused game.
 Routine ButtonExtend::TweenTint(bool down) {
-    for (float timer = 0; timer < 1; timer += Time::Delta() / TintDuration) {
+    for (float timer = 0; timer < 1; timer += Time::UnscaledDelta() / TintDuration) {
         Tint(down ? timer : 1 - timer);
         co_await NextFrame();
     }
