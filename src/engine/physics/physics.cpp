@@ -37,10 +37,12 @@ int CircleCast(Vec2 origin, float radius, Vec2 direction, float distance, std::s
     const Vec2 halfPath = direction * (distance * 0.5f);
     const Vec2 center = origin + halfPath;
     const Vec2 reach = glm::abs(halfPath) + (radius + Slack);
+    // An unlimited path has no box around it.
+    const bool isLimited = std::isfinite(distance);
 
     size_t count = 0;
     for (BoxCollider* collider : BoxCollider::Enabled()) {
-        if ((collider->m_layer & layers) == 0 || !MayReach(*collider, center, reach)) {
+        if ((collider->m_layer & layers) == 0 || (isLimited && !MayReach(*collider, center, reach))) {
             continue;
         }
         if (const auto contact = WorldBox(*collider).Sweep(origin, radius, direction, distance)) {

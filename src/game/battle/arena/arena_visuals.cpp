@@ -16,6 +16,7 @@
 #include "game/data/rows/level_rows.h"
 #include "game/systems/account.h"
 #include "game/systems/battles/campaigns.h"
+#include "game/systems/social/guilds.h"
 #include "game/ui/common/effects/highlights.h"
 #include "game/ui/common/effects/stored_tweens.h"
 #include "zarn/data/localization.h"
@@ -91,8 +92,8 @@ void ArenaVisuals::Prepare() {
     } else if (game.GameMode() == GameManager::Mode::Multiplayer) {
         SetCastleTexts(game.Opponent()->UserName.value_or(""), GuildOf(*game.Opponent()));
     } else if (game.GameMode() == GameManager::Mode::Practice) {
-        const Shared<Protocol::PlayerProfile> profile = Account::Instance->Profile();
-        SetCastleTexts(profile->UserName.value_or(""), GuildOf(*profile));
+        const Shared<Guild> guild = Guilds::Instance->Guild();
+        SetCastleTexts(Account::Instance->Profile()->UserName.value_or(""), guild ? guild->Settings : nullptr);
     }
 }
 
