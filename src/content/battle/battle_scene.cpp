@@ -31,7 +31,7 @@ constexpr int ArenaHeight = 11;
 // Where projectiles fly, in the space of the rig that climbs with the hero.
 const Rect Field{{-Level::Width / 2.0f, -1}, {Level::Width / 2.0f, ArenaHeight - 1}};
 // What every screen shows: the field, its walls, and room for the interface above and below.
-const Rect Framed{Field.Min - Vec2(0.35f, 1.07f), Field.Max + Vec2(0.35f, 1.62f)};
+const Rect Framed{Field.Min - Vec2(0.35f, 1.32f), Field.Max + Vec2(0.35f, 1.62f)};
 // Larger than any screen shows.
 constexpr float Everywhere = 80;
 

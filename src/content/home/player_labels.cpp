@@ -31,7 +31,9 @@ XPLabel& Experience(Node parent, std::string name, float height) {
 
     Object& disc = Place(Picture(root, "Disc", Shapes::Outlined(Palette::Blue, height / 2)), At::Left, Vec2(height));
     label.m_textLevel = Value(disc, "Level", {.size = std::round(height * 0.55f), .outline = true});
-    label.m_notification = Badge(disc, {"account/unclaimed_level_rewards"}, {22, 12});
+    label.m_notification = Badge(disc, {"account/unclaimed_level_rewards"});
+    // It grows with its count, away from the level.
+    PlaceFitted(*label.m_notification, At::TopLeft, {height * 0.75f, 18});
     return label;
 }
 

@@ -8,7 +8,7 @@ void BuildRewardListLabel(Object& root) {
     auto& label = root.Add<RewardListLabel>();
 
     Object& level = Kit::Size(Kit::Column(root, "Level", {.align = Align::Center}), 200, -1);
-    label.m_textLevel = Kit::Heading(level, "Number", "MI_LEVEL_X");
+    label.m_textLevel = Kit::Heading(level, "Number", "MI_CAMPAIGN_LEVEL_X");
     Image& check = Kit::Icon(level, "Completed", "ui/check", 72);
     check.SetColor(Palette::Green);
     label.m_contentCompleted = check.Owner();

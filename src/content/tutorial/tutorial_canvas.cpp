@@ -70,7 +70,8 @@ void BuildTutorial(Object& roots, Object& views) {
     // Above what is lifted, and without a raycaster, so that it is never in the way.
     Object& front = Kit::SafeArea(canvas, "Front").Add<Canvas>(CanvasOrder::TutorialFront).Owner();
     AddLabel(front, "Top", Kit::At::Top, -330);
-    AddLabel(front, "Bottom", Kit::At::Bottom, 340);
+    // The field is centred on screens of every shape, so this keeps clear of the hero.
+    AddLabel(front, "Bottom", Kit::At::Center, -490);
     AddPointer(front, "Tap", Tapping);
     AddPointer(front, "Swipe", Swiping);
     AddTriggers(canvas, manager, views);
