@@ -10,6 +10,7 @@
 #include "game/battle/hero/loadout.h"
 #include "game/battle/hero/trajectory.h"
 #include "game/systems/battles/campaigns.h"
+#include "game/tutorial/tutorial_manager.h"
 
 #include <deque>
 
@@ -23,6 +24,8 @@ class ProjectileTest : public ArenaTest {
 protected:
     void SetUp() override {
         ArenaTest::SetUp();
+        // The first one would take the pointer.
+        TutorialManager::Instance->CompleteAllTutorials();
         BeginOpenField();
         // A volley opens the turn for projectiles; this one is called off before its first release.
         Spawner().SpawnSequence({0, 5});
