@@ -30,9 +30,10 @@ void EngineTest::StepSeconds(float seconds) {
 }
 
 bool EngineTest::StepUntil(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
+    constexpr int Timeout = 20;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(Timeout);
+    for (float played = 0; !condition(); played += FrameTime) {
+        if (played >= Timeout && std::chrono::steady_clock::now() > deadline) {
             return false;
         }
         Step();

@@ -128,8 +128,8 @@ void Driver::StepSeconds(float seconds) {
 
 bool Driver::StepUntil(const std::function<bool()>& condition, float timeout) {
     const auto start = std::chrono::steady_clock::now();
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() - start > std::chrono::duration<float>(timeout)) {
+    for (float played = 0; !condition(); played += FrameTime) {
+        if (played >= timeout && std::chrono::steady_clock::now() - start > std::chrono::duration<float>(timeout)) {
             return false;
         }
         Step();

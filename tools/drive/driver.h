@@ -38,7 +38,8 @@ public:
 
     void Step();
     void StepSeconds(float seconds);
-    // Steps until `condition` holds, for at most `timeout` real seconds.
+    // Steps until `condition` holds. It gives up when `timeout` seconds have passed both on the clock, which the server
+    // needs, and in frames, which a busy machine steps slowly.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, float timeout = DefaultTimeout);
     void ThrowLoggedError();
 

@@ -23,7 +23,7 @@ Command::Function ControlServer, Restart, OpenScene, Recode;
 inline constexpr Command Commands[] = {
     {"wait", "S: runs S seconds of frames, as fast as they go", Wait},
     {"sleep", "S: runs frames for S real seconds", Sleep},
-    {"until", "NAME [S]: waits until it is active, for at most S real seconds (10)", Until},
+    {"until", "NAME [S]: waits until it is active, for at most S seconds (10)", Until},
     {"until-gone", "NAME [S]: waits until it is not", UntilGone},
     {"until-text", "NAME TEXT: waits until it or something in it shows TEXT", UntilText},
     {"tap", "NAME: waits until a press would reach it, then presses and releases", Tap},
