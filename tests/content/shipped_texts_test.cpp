@@ -1,7 +1,7 @@
 #include "platform/files.h"
 #include "support/log_capture.h"
-#include "zarn/data/csv.h"
 #include "zarn/data/localization.h"
+#include "zarn/data/sheets/csv.h"
 
 #include <regex>
 

@@ -3,8 +3,8 @@
 #include "base/log.h"
 #include "game/data/game_data.h"
 #include "game/data/game_tables.h"
-#include "zarn/data/csv.h"
-#include "zarn/data/google_data_format_provider.h"
+#include "zarn/data/sheets/csv.h"
+#include "zarn/data/sheets/google_data_format_provider.h"
 
 Zarn::AssetLoader ShippedSheets(CsvSheets replaced) {
     return [replaced = std::move(replaced)](const std::string& name) {

@@ -14,7 +14,7 @@
 #include "platform/browser.h"
 #include "server/script_commands.h"
 #include "zarn/core/init_scheduler.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 #include "zarn/ui/view_manager.h"
 
 #include <chrono>

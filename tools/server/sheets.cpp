@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "platform/encoding.h"
-#include "zarn/data/google_data_format_provider.h"
+#include "zarn/data/sheets/google_data_format_provider.h"
 
 namespace Server {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/data/game_tables.h"
-#include "zarn/data/manifest.h"
+#include "zarn/data/sheets/manifest.h"
 
 namespace Server {
 

@@ -1,7 +1,7 @@
 // Converts every CSV file of a folder into the sheet format that the game loads.
 
 #include "platform/files.h"
-#include "zarn/data/csv.h"
+#include "zarn/data/sheets/csv.h"
 
 #include <fmt/format.h>
 

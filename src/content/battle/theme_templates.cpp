@@ -3,7 +3,7 @@
 #include "content/battle/world_kit.h"
 #include "engine/render/world/camera.h"
 #include "game/battle/arena/battle_layers.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 #include "zarn/data/loadable_assets.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/systems/live_ops/events.h"
 #include "game/ui/menu/home/main_view.h"
 #include "protocol/matchmaking.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 #include "zarn/debug/debug_menu.h"
 #include "zarn/net/connection.h"
 #include "zarn/ui/view_manager.h"

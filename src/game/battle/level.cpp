@@ -4,7 +4,7 @@
 #include "game/battle/blocks/level_block.h"
 #include "game/battle/game_manager.h"
 #include "game/data/game_data.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 
 Shared<Level> Level::Create(Object& root, const Protocol::DefenderLayout& msg, int initiallyVisible, int advanceRows,
                             float healthMultiplier) {

@@ -4,8 +4,8 @@
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/data/rows/level_rows.h"
-#include "zarn/core/random_picks.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/random_picks.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 #include <fmt/format.h>
 

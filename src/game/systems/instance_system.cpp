@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "game/systems/badges/notification_badges.h"
-#include "zarn/core/task_ex.h"
+#include "zarn/core/utils/task_ex.h"
 #include "zarn/net/connection.h"
 #include "zarn/net/init_game_data.h"
 #include "zarn/protocol/instance.h"

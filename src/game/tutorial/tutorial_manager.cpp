@@ -12,7 +12,7 @@
 #include "game/tutorial/tutorial_widgets.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "protocol/guilds.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 #include "zarn/debug/debug_menu.h"
 #include "zarn/net/connection.h"
 

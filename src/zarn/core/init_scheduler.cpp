@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/scenes.h"
-#include "zarn/core/topological_sort.h"
+#include "zarn/core/utils/topological_sort.h"
 
 namespace Zarn {
 namespace {

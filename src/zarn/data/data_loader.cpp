@@ -1,7 +1,7 @@
 #include "zarn/data/data_loader.h"
 
-#include "zarn/data/cell_reader.h"
 #include "zarn/data/row_type.h"
+#include "zarn/data/sheets/cell_reader.h"
 
 #include <fmt/format.h>
 

@@ -4,7 +4,7 @@
 #include "base/strings.h"
 #include "platform/device.h"
 #include "platform/text/unicode.h"
-#include "zarn/core/game_prefs.h"
+#include "zarn/core/host/game_prefs.h"
 
 #include <algorithm>
 

@@ -4,9 +4,9 @@
 // specialising Column. Only the source file that makes those declarations includes this.
 
 #include "base/strings.h"
-#include "zarn/data/cell_reader.h"
-#include "zarn/data/cell_text.h"
 #include "zarn/data/loadable_assets.h"
+#include "zarn/data/sheets/cell_reader.h"
+#include "zarn/data/sheets/cell_text.h"
 
 #include <boost/describe.hpp>
 #include <boost/mp11.hpp>

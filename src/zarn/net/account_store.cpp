@@ -4,7 +4,7 @@
 #include "platform/preferences.h"
 #include "platform/protected_store.h"
 #include "zarn/core/configs.h"
-#include "zarn/core/game_prefs.h"
+#include "zarn/core/host/game_prefs.h"
 
 #include <charconv>
 

@@ -5,7 +5,7 @@
 #include "zarn/core/bootstrap.h"
 #include "zarn/core/init_scheduler.h"
 #include "zarn/data/data_loader.h"
-#include "zarn/data/google_data_format_provider.h"
+#include "zarn/data/sheets/google_data_format_provider.h"
 #include "zarn/net/connection.h"
 #include "zarn/protocol/game_data.h"
 

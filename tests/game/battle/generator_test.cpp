@@ -6,7 +6,7 @@
 #include "game/data/rows/card_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "support/engine_test.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 #include "zarn/data/localization.h"
 
 #include <deque>

@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "game/battle/arena_fixture.h"
 #include "game/battle/generator/level_generator.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 
 #include <malloc.h>
 

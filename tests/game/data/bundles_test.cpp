@@ -3,7 +3,7 @@
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/data/rows/level_rows.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 #include <gmock/gmock.h>
 

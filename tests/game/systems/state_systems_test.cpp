@@ -16,7 +16,7 @@
 #include "game/systems/social/guilds.h"
 #include "game/systems/state_fixture.h"
 #include "game/systems/tutorials.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 #include "zarn/data/framework_rows.h"
 #include "zarn/net/services/store_purchases.h"
 #include "zarn/protocol/instance.h"

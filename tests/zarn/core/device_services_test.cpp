@@ -1,12 +1,12 @@
 #include "engine/scene/frame_loop.h"
 #include "platform/services/phone.h"
 #include "support/engine_test.h"
-#include "zarn/core/app_rating.h"
 #include "zarn/core/configs.h"
-#include "zarn/core/game_prefs.h"
-#include "zarn/core/lifecycle.h"
-#include "zarn/core/semaphore_slim_extensions.h"
-#include "zarn/core/social_login.h"
+#include "zarn/core/host/app_rating.h"
+#include "zarn/core/host/game_prefs.h"
+#include "zarn/core/host/lifecycle.h"
+#include "zarn/core/host/social_login.h"
+#include "zarn/core/utils/semaphore_slim_extensions.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "support/engine_test.h"
 #include "zarn/core/bootstrap.h"
 #include "zarn/core/change_scene.h"
-#include "zarn/core/task_ex.h"
+#include "zarn/core/utils/task_ex.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "zarn/core/circular_buffer.h"
-#include "zarn/core/date_extensions.h"
-#include "zarn/core/linq_extensions.h"
-#include "zarn/core/math_utils.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/circular_buffer.h"
+#include "zarn/core/utils/date_extensions.h"
+#include "zarn/core/utils/linq_extensions.h"
+#include "zarn/core/utils/math_utils.h"
+#include "zarn/core/utils/random_picks.h"
 
 #include <gmock/gmock.h>
 

@@ -1,5 +1,5 @@
 #include "support/engine_test.h"
-#include "zarn/core/game_prefs.h"
+#include "zarn/core/host/game_prefs.h"
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
 

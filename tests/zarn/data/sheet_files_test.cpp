@@ -1,8 +1,8 @@
 #include "platform/encoding.h"
 #include "platform/files.h"
-#include "zarn/data/cell_text.h"
-#include "zarn/data/csv.h"
-#include "zarn/data/google_data_format_provider.h"
+#include "zarn/data/sheets/cell_text.h"
+#include "zarn/data/sheets/csv.h"
+#include "zarn/data/sheets/google_data_format_provider.h"
 
 #include <gmock/gmock.h>
 

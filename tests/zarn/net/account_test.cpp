@@ -4,7 +4,7 @@
 #include "platform/protected_store.h"
 #include "platform/services/phone.h"
 #include "zarn/core/configs.h"
-#include "zarn/core/game_prefs.h"
+#include "zarn/core/host/game_prefs.h"
 #include "zarn/net/account_store.h"
 #include "zarn/net/net_test.h"
 

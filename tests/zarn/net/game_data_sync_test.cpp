@@ -2,8 +2,8 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/config_rows.h"
 #include "platform/encoding.h"
-#include "zarn/core/task_ex.h"
-#include "zarn/data/google_data_format_provider.h"
+#include "zarn/core/utils/task_ex.h"
+#include "zarn/data/sheets/google_data_format_provider.h"
 #include "zarn/net/net_test.h"
 #include "zarn/protocol/game_data.h"
 

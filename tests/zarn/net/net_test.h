@@ -5,7 +5,7 @@
 #include "engine/scene/scenes.h"
 #include "support/client_test.h"
 #include "zarn/core/bootstrap.h"
-#include "zarn/core/lifecycle.h"
+#include "zarn/core/host/lifecycle.h"
 #include "zarn/debug/debug_connection_listener.h"
 #include "zarn/net/base_account.h"
 #include "zarn/net/env_selector.h"

@@ -5,7 +5,7 @@
 #include "game/data/rows/config_rows.h"
 #include "server/rules/belongings.h"
 #include "server/rules/standing.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 
 namespace Server::Bots {
 namespace {

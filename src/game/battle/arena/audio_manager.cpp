@@ -7,7 +7,7 @@
 #include "game/systems/items/inventory.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/ui/common/audio/sfx_params.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 #include "zarn/ui/audio/music.h"
 
 namespace {

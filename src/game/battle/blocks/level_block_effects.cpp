@@ -8,7 +8,7 @@
 #include "game/battle/hero/player.h"
 #include "game/battle/level.h"
 #include "game/battle/projectiles/monster_projectile.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 
 using EffectType = EffectRow::EffectType;
 

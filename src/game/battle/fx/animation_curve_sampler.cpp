@@ -1,6 +1,6 @@
 #include "game/battle/fx/animation_curve_sampler.h"
 
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 #include <stdexcept>
 

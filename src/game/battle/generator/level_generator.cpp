@@ -4,8 +4,8 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/card_rows.h"
 #include "game/data/rows/item_rows.h"
-#include "zarn/core/math_utils.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/math_utils.h"
+#include "zarn/core/utils/random_picks.h"
 
 namespace LevelGenerator {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "game/battle/generator/level_generator.h"
 #include "game/data/rows/card_rows.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 #include <fmt/format.h>
 

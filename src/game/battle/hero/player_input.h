@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/input/pointer_event.h"
-#include "zarn/core/circular_buffer.h"
+#include "zarn/core/utils/circular_buffer.h"
 
 // Turns the pointer over the play area into aim and shots. It fires at the median of the last positions, so that the
 // jitter of lifting a finger does not spoil the shot.

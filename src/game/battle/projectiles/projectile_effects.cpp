@@ -9,7 +9,7 @@
 #include "game/battle/projectiles/projectile_spawner.h"
 #include "game/data/rows/card_rows.h"
 #include "game/ui/common/audio/sfx_params.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 #include <deque>
 

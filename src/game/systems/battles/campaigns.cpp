@@ -3,7 +3,7 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/level_rows.h"
 #include "game/systems/live_ops/events.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 
 namespace {
 

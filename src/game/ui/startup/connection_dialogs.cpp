@@ -7,7 +7,7 @@
 #include "game/ui/startup/connection_error_dialog.h"
 #include "platform/browser.h"
 #include "platform/device.h"
-#include "zarn/core/task_ex.h"
+#include "zarn/core/utils/task_ex.h"
 #include "zarn/net/base_account.h"
 #include "zarn/net/connection.h"
 #include "zarn/net/rest_client.h"

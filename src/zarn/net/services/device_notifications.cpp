@@ -1,7 +1,7 @@
 #include "zarn/net/services/device_notifications.h"
 
 #include "platform/services/phone.h"
-#include "zarn/core/task_ex.h"
+#include "zarn/core/utils/task_ex.h"
 #include "zarn/net/services/init_push_services.h"
 
 namespace Zarn {

@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "platform/services/phone.h"
-#include "zarn/core/task_ex.h"
+#include "zarn/core/utils/task_ex.h"
 #include "zarn/net/env_selector.h"
 
 namespace Zarn {

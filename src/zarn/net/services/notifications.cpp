@@ -1,7 +1,7 @@
 #include "zarn/net/services/notifications.h"
 
 #include "base/log.h"
-#include "zarn/core/lifecycle.h"
+#include "zarn/core/host/lifecycle.h"
 #include "zarn/net/connection.h"
 #include "zarn/net/services/init_push_services.h"
 #include "zarn/protocol/remote_notifications.h"

@@ -1,7 +1,7 @@
 #include "zarn/ui/audio/music.h"
 
 #include "engine/async/time.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 
 namespace Zarn {
 

@@ -1,7 +1,7 @@
 #include "zarn/ui/settings/settings_control.h"
 
 #include "engine/ui/canvas_group.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 #include "zarn/data/framework_rows.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/services/settings.h"

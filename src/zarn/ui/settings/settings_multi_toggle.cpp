@@ -1,6 +1,6 @@
 #include "zarn/ui/settings/settings_multi_toggle.h"
 
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 #include "zarn/data/framework_rows.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/services/settings.h"

@@ -1,6 +1,6 @@
 #include "zarn/ui/settings/settings_toggle.h"
 
-#include "zarn/core/task_ex.h"
+#include "zarn/core/utils/task_ex.h"
 #include "zarn/net/services/notifications.h"
 
 namespace Zarn {

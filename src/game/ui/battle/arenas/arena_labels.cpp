@@ -10,7 +10,7 @@
 #include "game/ui/battle/arenas/arena_views.h"
 #include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/social/profile/trophy_label.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 #include "zarn/data/text_localizer.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "game/ui/battle/play/play_buttons.h"
 #include "game/ui/menu/cards/card_visuals.h"
 #include "game/ui/menu/rewards/reward_list.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 #include "zarn/data/text_localizer.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/social/profile/profile_view.h"
-#include "zarn/core/app_rating.h"
+#include "zarn/core/host/app_rating.h"
 #include "zarn/data/text_localizer.h"
 
 using Protocol::BattleResult;

@@ -1,6 +1,6 @@
 #include "game/ui/common/audio/sfx_params.h"
 
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 #include "zarn/ui/audio/audio_2d.h"
 
 #include <fmt/format.h>

@@ -4,7 +4,7 @@
 #include "engine/async/time.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/sprite_renderer.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 
 void ShuffleSprites::OnFrame() {
     for (const Ref<SpriteRenderer>& renderer : m_renderers) {

@@ -5,7 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/data/rows/card_rows.h"
 #include "game/data/rows/item_rows.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 #include "zarn/data/loadable_assets.h"
 #include "zarn/data/text_localizer.h"
 

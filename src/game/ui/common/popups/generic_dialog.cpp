@@ -1,7 +1,7 @@
 #include "game/ui/common/popups/generic_dialog.h"
 
 #include "engine/ui/text.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 
 GenericDialog& GenericDialog::Create(std::string title, std::string body, bool closeButton, std::string_view layer) {
     GenericDialog& dialog = GetInstance<GenericDialog>(layer);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/slider.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 #include "zarn/data/text_localizer.h"
 
 void LeftRightSelector::Prepare(int selectedIndex, std::vector<Option> options) {

@@ -6,7 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/config_rows.h"
 #include "game/ui/common/labels/notification_badge.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/ui/view.h"
 

@@ -3,7 +3,7 @@
 #include "game/systems/instance_system.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
-#include "zarn/core/app_rating.h"
+#include "zarn/core/host/app_rating.h"
 
 void MainView::OnEnable() {
     Observe(InstanceSystem::OnInstanceJoined, &MainView::OnBecameTopmost);

@@ -2,7 +2,7 @@
 
 #include "game/data/rows/config_rows.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 
 void MainViewScreen::SetActive() {
     m_navigator->SetActiveView(*this);

@@ -3,7 +3,7 @@
 #include "base/log.h"
 #include "game/data/bundles.h"
 #include "game/data/rows/bundle_rows.h"
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 
 void RewardList::Prepare(std::span<const BundleReward> data) {
     Zarn::Extensions::DestroyAllChildrenWith<ItemLabelBase>(*m_rewardParent);

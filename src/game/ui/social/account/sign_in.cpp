@@ -1,6 +1,6 @@
 #include "game/ui/social/account/sign_in.h"
 
-#include "zarn/core/social_login.h"
+#include "zarn/core/host/social_login.h"
 #include "zarn/protocol/account.h"
 
 namespace SignInWith {

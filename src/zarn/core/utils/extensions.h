@@ -2,7 +2,7 @@
 
 #include "base/color.h"
 #include "engine/scene/object.h"
-#include "zarn/core/random_picks.h"
+#include "zarn/core/utils/random_picks.h"
 
 class CanvasGroup;
 

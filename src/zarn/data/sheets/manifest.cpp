@@ -1,4 +1,4 @@
-#include "zarn/data/manifest.h"
+#include "zarn/data/sheets/manifest.h"
 
 #include "platform/encoding.h"
 #include "platform/text/unicode.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zarn/data/google_data_format.h"
-#include "zarn/data/manifest.h"
+#include "zarn/data/sheets/google_data_format.h"
+#include "zarn/data/sheets/manifest.h"
 
 #include <filesystem>
 #include <map>

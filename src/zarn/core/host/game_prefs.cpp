@@ -1,4 +1,4 @@
-#include "zarn/core/game_prefs.h"
+#include "zarn/core/host/game_prefs.h"
 
 #include "platform/preferences.h"
 

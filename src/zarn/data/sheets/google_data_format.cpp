@@ -1,9 +1,9 @@
-#include "zarn/data/google_data_format.h"
+#include "zarn/data/sheets/google_data_format.h"
 
 #include "base/strings.h"
 #include "platform/encoding.h"
 #include "platform/text/unicode.h"
-#include "zarn/data/cell_text.h"
+#include "zarn/data/sheets/cell_text.h"
 
 #include <fmt/format.h>
 

@@ -1,4 +1,4 @@
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 #include "base/date_time.h"
 

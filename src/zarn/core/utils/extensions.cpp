@@ -1,4 +1,4 @@
-#include "zarn/core/extensions.h"
+#include "zarn/core/utils/extensions.h"
 
 #include "engine/ui/canvas_group.h"
 

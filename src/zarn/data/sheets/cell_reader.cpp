@@ -1,6 +1,6 @@
-#include "zarn/data/cell_reader.h"
+#include "zarn/data/sheets/cell_reader.h"
 
-#include "zarn/data/cell_text.h"
+#include "zarn/data/sheets/cell_text.h"
 
 #include <fmt/format.h>
 

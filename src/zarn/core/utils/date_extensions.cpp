@@ -1,4 +1,4 @@
-#include "zarn/core/date_extensions.h"
+#include "zarn/core/utils/date_extensions.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "zarn/core/math_utils.h"
+#include "zarn/core/utils/math_utils.h"
 
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 #include <fmt/format.h>
 

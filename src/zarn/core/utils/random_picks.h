@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/random.h"
-#include "zarn/core/xoshiro128.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 #include <algorithm>
 #include <functional>

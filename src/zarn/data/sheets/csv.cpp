@@ -1,4 +1,4 @@
-#include "zarn/data/csv.h"
+#include "zarn/data/sheets/csv.h"
 
 #include "platform/text/unicode.h"
 

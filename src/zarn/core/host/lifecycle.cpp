@@ -1,4 +1,4 @@
-#include "zarn/core/lifecycle.h"
+#include "zarn/core/host/lifecycle.h"
 
 #include "platform/device.h"
 #include "platform/services/phone.h"

@@ -1,4 +1,4 @@
-#include "zarn/core/app_rating.h"
+#include "zarn/core/host/app_rating.h"
 
 #include "base/log.h"
 #include "platform/services/phone.h"

@@ -1,4 +1,4 @@
-#include "zarn/data/cell_text.h"
+#include "zarn/data/sheets/cell_text.h"
 
 #include "base/strings.h"
 #include "platform/text/unicode.h"

@@ -1,4 +1,4 @@
-#include "zarn/core/task_ex.h"
+#include "zarn/core/utils/task_ex.h"
 
 #include "base/log.h"
 

@@ -1,4 +1,4 @@
-#include "zarn/core/semaphore_slim_extensions.h"
+#include "zarn/core/utils/semaphore_slim_extensions.h"
 
 namespace SemaphoreSlimExtensions {
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "zarn/data/google_data_format.h"
+#include "zarn/data/sheets/google_data_format.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "zarn/core/social_login.h"
+#include "zarn/core/host/social_login.h"
 
 #include "platform/services/phone.h"
 

@@ -1,4 +1,4 @@
-#include "zarn/data/google_data_format_provider.h"
+#include "zarn/data/sheets/google_data_format_provider.h"
 
 #include "platform/encoding.h"
 #include "platform/files.h"
