@@ -89,7 +89,8 @@ void ClientTest::Sync() {
     AwaitArrival();
     Tracked waiting;
     bool returned = false;
-    Connection::Listen<Zarn::Protocol::RPC>(&waiting, [&] { returned = true; });
+    Connection::Listen<Zarn::Protocol::RPC>(
+        &waiting, [&](const Zarn::Protocol::RPC& reply) { returned |= reply.SequenceID == Marker.SequenceID; });
     m_server->Push(Marker);
     Await([&] { return returned; });
 }
