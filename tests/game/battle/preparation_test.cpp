@@ -5,9 +5,12 @@
 #include "game/systems/account.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/items/inventory.h"
+#include "game/systems/seen_level_blocks.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu/home/main_view.h"
 #include "protocol/matchmaking.h"
+#include "protocol/tutorials.h"
+#include "zarn/protocol/instance.h"
 #include "zarn/ui/view_manager.h"
 
 namespace {
@@ -136,6 +139,46 @@ TEST_F(PreparationTest, NewKindOfBlockIsIntroducedOnceAndOnlyWhenInSight) {
     StepSeconds(1);
     begin();
     EXPECT_EQ(introductions, 1);
+}
+
+// At a re-join the seen kinds are emptied and arrive late; a battle begun meanwhile introduces only what is new to the
+// state that the join brings.
+TEST_F(PreparationTest, IntroductionsWaitUntilTheJoinIsOver) {
+    TutorialManager::Instance->CompleteCurrentTutorial();
+    Scenes::Find<LevelBlockIntroductions>(Inactive::Include)->SetEnabled(true);
+    int introductions = 0;
+    Zarn::ViewManager::OnPush.Subscribe(&m_listener, [&](Zarn::View& view) {
+        introductions += dynamic_cast<LevelBlockIntroductionView*>(&view) != nullptr;
+    });
+    const auto begin = [](const Action& meanwhile) {
+        Game().PrepareEditor(*GameData::Levels.front(), {{{Sentry, 1, 0, 0}, {Imp, 1, 0, 9}, {Slime, 1, 1, 9}}});
+        meanwhile();
+        Game().StartLevelAndShowUI();
+        StepSeconds(4);
+    };
+    const auto join = [&](std::vector<int32_t> seen) {
+        begin([this] {
+            Push(Zarn::Protocol::JoiningInstance{});
+            Equip({GameData::ProjectileItems.front()});
+        });
+        EXPECT_EQ(introductions, 0);
+        Push(Protocol::SeenLevelBlocks{std::move(seen)});
+        Push(Zarn::Protocol::InstanceJoined{});
+        StepSeconds(1);
+    };
+
+    begin([] {});
+    ASSERT_EQ(introductions, 1);
+    Scenes::Find<LevelBlockIntroductionView>()->Continue();
+    const std::vector<int32_t> seen(SeenLevelBlocks::Instance->State().begin(),
+                                    SeenLevelBlocks::Instance->State().end());
+    introductions = 0;
+    join(seen);
+    EXPECT_EQ(introductions, 0);
+
+    join({});
+    EXPECT_EQ(introductions, 1);
+    EXPECT_TRUE(Views().IsTopmost<LevelBlockIntroductionView>());
 }
 
 } // namespace
