@@ -192,7 +192,9 @@ void GameManager::StartLevelAndShowUI() {
 
 Routine GameManager::LevelStartFlow() {
     OnLevelStart.Raise();
-    IngameView::Instance->Appear();
+    if (IngameView::Instance) {
+        IngameView::Instance->Appear();
+    }
     co_await WaitUntil([this] { return m_player->ReadyToShoot() || m_ended; });
     if (!m_ended) {
         OnLevelStartFlowEnd.Raise();
@@ -208,7 +210,12 @@ void GameManager::Restart() {
     } else {
         return;
     }
-    IngameView::Instance->Prepare();
+    // The result view's restart may come after the battle's view has gone.
+    if (IngameView::Instance) {
+        IngameView::Instance->Prepare();
+    } else {
+        ShowIngameView();
+    }
     StartLevel();
 }
 
@@ -259,8 +266,9 @@ void GameManager::OnDestroy() {
     Zarn::Connection::RemoveListeners(this);
 }
 
+// An intro that ends after the player has left starts nothing.
 void GameManager::ArenaVisuals_OnIntroEnd() {
-    if (m_mode != Mode::Multiplayer && !m_started) {
+    if (m_level && m_mode != Mode::Multiplayer && !m_started) {
         StartLevel();
     }
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "game/battle/arena_fixture.h"
 #include "game/battle/generator/level_generator.h"
+#include "game/battle/ui/ingame_view.h"
 #include "game/battle/ui/level_block_introductions.h"
 #include "game/systems/account.h"
 #include "game/systems/battles/campaigns.h"
@@ -118,6 +119,28 @@ TEST_F(PreparationTest, CampaignBattleStartsAnewAtARestartAndGoesWithItsCampaign
     Push(Protocol::RemoveCampaign{Game().Campaign()->CampaignID});
     EXPECT_EQ(Game().GameMode(), GameManager::Mode::None);
     EXPECT_TRUE(Views().IsTopmost<MainView>());
+}
+
+// A player who leaves during the intro must not find the battle starting without its view, nor may a restart from
+// the result view that comes after the battle's view has gone.
+TEST_F(PreparationTest, ABattleLeftDuringItsIntroStartsNothingAndARestartBringsItsViewBack) {
+    Game().PrepareCampaign(CampaignRow::Adventure);
+    Game().StartIntro(true);
+    Step();
+    IngameView::Instance->Close();
+    Game().Clear();
+    StepSeconds(5);
+    EXPECT_FALSE(Game().Level());
+    EXPECT_FALSE(IngameView::Instance);
+
+    Game().PrepareCampaign(CampaignRow::Adventure);
+    Game().StartLevelAndShowUI();
+    IngameView::Instance->Close();
+    Step();
+    Game().Restart();
+    StepSeconds(3);
+    EXPECT_TRUE(IngameView::Instance);
+    EXPECT_TRUE(Hero().ReadyToShoot());
 }
 
 TEST_F(PreparationTest, NewKindOfBlockIsIntroducedOnceAndOnlyWhenInSight) {
