@@ -2,7 +2,7 @@
 #include "engine/animation/spline.h"
 #include "engine/animation/tween.h"
 #include "engine/async/time.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "engine/ui/canvas_group.h"
 #include "support/engine_test.h"
 
