@@ -44,6 +44,11 @@ void ReadMember(WireReader& reader, std::vector<T>& values) {
             return;
         }
     }
+    if constexpr (ProtocolStruct<T>) {
+        if (values.empty()) {
+            values.reserve(reader.CountRemaining());
+        }
+    }
     reader.Read(values.emplace_back());
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstring>
 
 namespace Zarn {
 namespace {
@@ -21,6 +22,10 @@ constexpr std::array<int64_t, 6> TicksPerUnit{TimeSpan::TicksPerDay,         Tim
 constexpr int64_t MinMaxScale = 15;
 constexpr int64_t LargestSpan = TimeSpan::Max().Ticks;
 constexpr int64_t SmallestSpan = TimeSpan::Min().Ticks;
+
+// Set aside by Protocol Buffers.
+constexpr uint32_t FirstReservedTag = 19000;
+constexpr uint32_t LastReservedTag = 19999;
 
 constexpr uint32_t PairFirstTag = 1;
 constexpr uint32_t PairSecondTag = 2;
@@ -67,27 +72,92 @@ const MessageField* FindField(const MessageSchema& schema, uint32_t tag) {
 } // namespace
 
 void WireReader::ReadFields(const MessageSchema& schema, void* body) {
-    while (m_reader.next()) {
-        if (const MessageField* field = FindField(schema, m_reader.tag())) {
+    while (Next()) {
+        if (const MessageField* field = FindField(schema, m_tag)) {
             field->Read(*this, body);
         } else {
-            m_reader.skip();
+            Skip();
         }
     }
 }
 
+bool WireReader::Next() {
+    if (m_at == m_end) {
+        return false;
+    }
+    const auto key = static_cast<uint32_t>(ReadVarint());
+    m_tag = key >> 3;
+    if (m_tag == 0 || (m_tag >= FirstReservedTag && m_tag <= LastReservedTag)) {
+        throw DecodeError(fmt::format("Tag {} is not allowed", m_tag));
+    }
+    switch (const uint32_t type = key & 7) {
+    case 0:
+    case 1:
+    case 2:
+    case 5: m_wireType = static_cast<WireType>(type); return true;
+    default: throw DecodeError(fmt::format("Tag {} has the unknown wire type {}", m_tag, type));
+    }
+}
+
+void WireReader::Skip() {
+    switch (m_wireType) {
+    case WireType::Varint: ReadVarint(); break;
+    case WireType::Fixed64: ReadFixed<uint64_t>(); break;
+    case WireType::LengthDelimited: View(); break;
+    case WireType::Fixed32: ReadFixed<uint32_t>(); break;
+    }
+}
+
+size_t WireReader::CountRemaining() const {
+    WireReader ahead = *this;
+    // The current field's value comes first; its key has been read already.
+    size_t count = 1;
+    ahead.Skip();
+    while (ahead.Next()) {
+        count += ahead.m_tag == m_tag;
+        ahead.Skip();
+    }
+    return count;
+}
+
+uint64_t WireReader::ReadLongVarint() {
+    uint64_t value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (m_at == m_end) {
+            throw DecodeError("A number is cut short");
+        }
+        const auto byte = static_cast<uint8_t>(*m_at++);
+        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+        if (byte < 0x80) {
+            return value;
+        }
+    }
+    throw DecodeError("A number is longer than ten bytes");
+}
+
+template <class T>
+T WireReader::ReadFixed() {
+    if (m_end - m_at < static_cast<ptrdiff_t>(sizeof(T))) {
+        throw DecodeError("A number is cut short");
+    }
+    T value;
+    std::memcpy(&value, m_at, sizeof(T));
+    m_at += sizeof(T);
+    return value;
+}
+
 void WireReader::Read(float& value) {
-    Expect(protozero::pbf_wire_type::fixed32);
-    value = m_reader.get_float();
+    Expect(WireType::Fixed32);
+    value = ReadFixed<float>();
 }
 
 void WireReader::Read(double& value) {
-    Expect(protozero::pbf_wire_type::fixed64);
-    value = m_reader.get_double();
+    Expect(WireType::Fixed64);
+    value = ReadFixed<double>();
 }
 
 void WireReader::Read(std::string& value) {
-    value = View().to_string();
+    value = View();
 }
 
 void WireReader::Read(TimeSpan& value) {
@@ -110,45 +180,53 @@ void WireReader::Read(DateTime& value) {
 
 void WireReader::Read(IntLongPair& value) {
     WireReader pair = Embedded();
-    while (pair.m_reader.next()) {
-        switch (pair.m_reader.tag()) {
+    while (pair.Next()) {
+        switch (pair.m_tag) {
         case PairFirstTag: pair.Read(value.first); break;
         case PairSecondTag: pair.Read(value.second); break;
-        default: pair.m_reader.skip();
+        default: pair.Skip();
         }
     }
 }
 
 int64_t WireReader::ReadScaledTicks() {
     ScaledTicks scaled;
-    while (m_reader.next()) {
-        switch (m_reader.tag()) {
-        case ValueTag:
-            Expect(protozero::pbf_wire_type::varint);
-            scaled.Value = m_reader.get_sint64();
+    while (Next()) {
+        switch (m_tag) {
+        case ValueTag: {
+            Expect(WireType::Varint);
+            const uint64_t zigzag = ReadVarint();
+            scaled.Value = static_cast<int64_t>(zigzag >> 1) ^ -static_cast<int64_t>(zigzag & 1);
             break;
+        }
         case ScaleTag: Read(scaled.Scale); break;
-        default: m_reader.skip();
+        default: Skip();
         }
     }
     return FromScaled(scaled);
 }
 
 void WireReader::ThrowWrongWireType() const {
-    throw DecodeError(
-        fmt::format("Tag {} has the wrong wire type {}", m_reader.tag(), static_cast<int>(m_reader.wire_type())));
+    throw DecodeError(fmt::format("Tag {} has the wrong wire type {}", m_tag, static_cast<int>(m_wireType)));
 }
 
-protozero::data_view WireReader::View() {
-    Expect(protozero::pbf_wire_type::length_delimited);
-    return m_reader.get_view();
+std::string_view WireReader::View() {
+    Expect(WireType::LengthDelimited);
+    const uint64_t length = ReadVarint();
+    if (length > static_cast<uint64_t>(m_end - m_at)) {
+        throw DecodeError(fmt::format("Tag {} is longer than what is left", m_tag));
+    }
+    const std::string_view view(m_at, length);
+    m_at += length;
+    return view;
 }
 
 WireReader WireReader::Embedded() {
     if (m_depth == MaxDepth) {
         throw DecodeError("Messages are nested too deeply");
     }
-    return WireReader(View(), m_depth + 1);
+    const std::string_view body = View();
+    return WireReader(body.data(), body.data() + body.size(), m_depth + 1);
 }
 
 void WireWriter::WriteFields(const MessageSchema& schema, const void* body) {

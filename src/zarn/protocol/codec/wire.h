@@ -2,7 +2,6 @@
 
 #include "zarn/protocol/proto_buf.h"
 
-#include <protozero/pbf_reader.hpp>
 #include <protozero/pbf_writer.hpp>
 
 #include <type_traits>
@@ -15,17 +14,20 @@ concept Varint = std::is_integral_v<T> || std::is_enum_v<T>;
 
 using IntLongPair = std::pair<int32_t, int64_t>;
 
-// Reads the fields of one body. Each Read takes the current field's value and checks its wire type.
+// Reads the fields of one body. Each Read takes the current field's value and checks its wire type. It walks the bytes
+// itself, with the common cases first, since decoding a large state is most of what a join costs the client.
 class WireReader {
 public:
-    explicit WireReader(protozero::data_view body, int depth = 0) : m_reader(body), m_depth(depth) {}
+    enum class WireType : uint8_t { Varint = 0, Fixed64 = 1, LengthDelimited = 2, Fixed32 = 5 };
+
+    WireReader(const char* begin, const char* end, int depth = 0) : m_at(begin), m_end(end), m_depth(depth) {}
 
     void ReadFields(const MessageSchema& schema, void* body);
 
     template <Varint T>
     void Read(T& value) {
-        Expect(protozero::pbf_wire_type::varint);
-        value = static_cast<T>(m_reader.get_int64());
+        Expect(WireType::Varint);
+        value = static_cast<T>(static_cast<int64_t>(ReadVarint()));
     }
     template <ProtocolStruct T>
     void Read(T& value) {
@@ -38,28 +40,47 @@ public:
     void Read(DateTime& value);
     void Read(IntLongPair& value);
 
-    bool IsLengthDelimited() const { return m_reader.wire_type() == protozero::pbf_wire_type::length_delimited; }
+    bool IsLengthDelimited() const { return m_wireType == WireType::LengthDelimited; }
 
     template <Varint T>
     void ReadPacked(std::vector<T>& values) {
-        for (const int64_t value : m_reader.get_packed_int64()) {
-            values.push_back(static_cast<T>(value));
+        WireReader packed = Embedded();
+        while (packed.m_at != packed.m_end) {
+            values.push_back(static_cast<T>(static_cast<int64_t>(packed.ReadVarint())));
         }
     }
 
+    // How many fields with the current tag are left in this body, the current one included. Lets a list make room for
+    // all of its entries at once.
+    size_t CountRemaining() const;
+
 private:
-    void Expect(protozero::pbf_wire_type type) const {
-        if (m_reader.wire_type() != type) {
+    bool Next();
+    void Skip();
+    void Expect(WireType type) const {
+        if (m_wireType != type) {
             ThrowWrongWireType();
         }
     }
+    uint64_t ReadVarint() {
+        if (m_at != m_end && static_cast<uint8_t>(*m_at) < 0x80) {
+            return static_cast<uint8_t>(*m_at++);
+        }
+        return ReadLongVarint();
+    }
+    uint64_t ReadLongVarint();
     [[noreturn]] void ThrowWrongWireType() const;
-    protozero::data_view View();
+    std::string_view View();
     WireReader Embedded();
     int64_t ReadScaledTicks();
+    template <class T>
+    T ReadFixed();
 
-    protozero::pbf_reader m_reader;
+    const char* m_at;
+    const char* m_end;
     int m_depth;
+    uint32_t m_tag = 0;
+    WireType m_wireType = WireType::Varint;
 };
 
 // Appends fields to one body. Each Write writes its value, zero or not.
