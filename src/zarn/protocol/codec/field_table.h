@@ -5,6 +5,15 @@
 
 namespace Zarn {
 
+// What a field holds, as a Protocol Buffers declaration would name it.
+struct FieldType {
+    // A scalar type, or the name of a message that the codec itself defines ("ScaledTicks", "IntLongPair"). Empty for
+    // a sub-structure, which Nested names.
+    std::string_view Name;
+    const MessageSchema* Nested = nullptr;
+    bool Repeated = false;
+};
+
 // One row of a struct's field table. The functions take the struct that owns the field.
 struct MessageField {
     uint32_t Tag;
@@ -12,6 +21,7 @@ struct MessageField {
     void (*Read)(WireReader& reader, void* owner);
     void (*Write)(WireWriter& writer, uint32_t tag, const void* owner);
     void (*Print)(TextWriter& writer, const void* owner);
+    FieldType Type;
 };
 
 // What a .cpp file needs to define a MessageSchema. Fields are listed by ascending tag.
@@ -80,8 +90,57 @@ void WriteMember(WireWriter& writer, uint32_t tag, const std::vector<T>& values)
     }
 }
 
+template <class T>
+constexpr FieldType TypeOf() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return {"bool"};
+    } else if constexpr (std::is_enum_v<T>) {
+        return TypeOf<std::underlying_type_t<T>>();
+    } else if constexpr (std::is_integral_v<T>) {
+        return {sizeof(T) == 8 ? (std::is_signed_v<T> ? "int64" : "uint64")
+                               : (std::is_signed_v<T> || sizeof(T) < 4 ? "int32" : "uint32")};
+    } else if constexpr (std::is_same_v<T, float>) {
+        return {"float"};
+    } else if constexpr (std::is_same_v<T, double>) {
+        return {"double"};
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return {"string"};
+    } else if constexpr (std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>) {
+        return {"ScaledTicks"};
+    } else if constexpr (std::is_same_v<T, IntLongPair>) {
+        return {"IntLongPair"};
+    } else {
+        return {"", &T::Schema};
+    }
+}
+
+template <class T>
+constexpr FieldType FieldTypeOf(const T*) {
+    return TypeOf<T>();
+}
+
+template <class T>
+constexpr FieldType FieldTypeOf(const std::optional<T>*) {
+    return TypeOf<T>();
+}
+
+template <class T>
+constexpr FieldType FieldTypeOf(const Shared<T>*) {
+    return TypeOf<T>();
+}
+
+template <class T>
+constexpr FieldType FieldTypeOf(const std::vector<T>*) {
+    FieldType type = TypeOf<T>();
+    type.Repeated = true;
+    return type;
+}
+
 template <class Owner, class Value>
 Owner OwnerOf(Value Owner::*);
+
+template <class Owner, class Value>
+Value ValueOf(Value Owner::*);
 
 template <auto Member>
 using Owner = decltype(OwnerOf(Member));
@@ -97,6 +156,7 @@ constexpr MessageField Field(uint32_t tag, std::string_view name) {
             WriteMember(writer, fieldTag, static_cast<const T*>(owner)->*Member);
         },
         [](TextWriter& writer, const void* owner) { writer.SerializeValue(static_cast<const T*>(owner)->*Member); },
+        FieldTypeOf(static_cast<const decltype(ValueOf(Member))*>(nullptr)),
     };
 }
 
@@ -107,6 +167,7 @@ constexpr MessageField Binary(uint32_t tag, std::string_view name) {
     field.Print = [](TextWriter& writer, const void* owner) {
         writer.SerializeBinary(static_cast<const Owner<Member>*>(owner)->*Member);
     };
+    field.Type.Name = "bytes";
     return field;
 }
 
