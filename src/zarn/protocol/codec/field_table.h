@@ -22,6 +22,12 @@ struct MessageField {
     void (*Write)(WireWriter& writer, uint32_t tag, const void* owner);
     void (*Print)(TextWriter& writer, const void* owner);
     FieldType Type;
+    // For a plain integer or enumeration, its size, which lets the decoder store it without a call; otherwise 0. The
+    // same for an optional 32-bit or 64-bit integer, with OptionalInteger set.
+    uint8_t IntegerSize = 0;
+    bool OptionalInteger = false;
+    // Where the field is in its struct. Not a constant, so asked for once.
+    size_t (*Offset)() = nullptr;
 };
 
 // What a .cpp file needs to define a MessageSchema. Fields are listed by ascending tag.
@@ -136,6 +142,25 @@ constexpr FieldType FieldTypeOf(const std::vector<T>*) {
     return type;
 }
 
+template <class T>
+constexpr uint8_t IntegerSizeOf() {
+    if constexpr (std::is_same_v<T, std::optional<int32_t>> || std::is_same_v<T, std::optional<int64_t>>) {
+        return sizeof(typename T::value_type);
+    } else {
+        return Varint<T> && !std::is_same_v<T, bool> ? sizeof(T) : 0;
+    }
+}
+
+template <class T>
+constexpr bool IsOptionalInteger(const T*) {
+    return false;
+}
+
+template <class T>
+constexpr bool IsOptionalInteger(const std::optional<T>*) {
+    return IntegerSizeOf<std::optional<T>>() > 0;
+}
+
 template <class Owner, class Value>
 Owner OwnerOf(Value Owner::*);
 
@@ -157,6 +182,13 @@ constexpr MessageField Field(uint32_t tag, std::string_view name) {
         },
         [](TextWriter& writer, const void* owner) { writer.SerializeValue(static_cast<const T*>(owner)->*Member); },
         FieldTypeOf(static_cast<const decltype(ValueOf(Member))*>(nullptr)),
+        IntegerSizeOf<decltype(ValueOf(Member))>(),
+        IsOptionalInteger(static_cast<const decltype(ValueOf(Member))*>(nullptr)),
+        [] {
+            static const T object{};
+            return static_cast<size_t>(reinterpret_cast<const char*>(&(object.*Member)) -
+                                       reinterpret_cast<const char*>(&object));
+        },
     };
 }
 

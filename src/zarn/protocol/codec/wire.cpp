@@ -23,10 +23,6 @@ constexpr int64_t MinMaxScale = 15;
 constexpr int64_t LargestSpan = TimeSpan::Max().Ticks;
 constexpr int64_t SmallestSpan = TimeSpan::Min().Ticks;
 
-// Set aside by Protocol Buffers.
-constexpr uint32_t FirstReservedTag = 19000;
-constexpr uint32_t LastReservedTag = 19999;
-
 constexpr uint32_t PairFirstTag = 1;
 constexpr uint32_t PairSecondTag = 2;
 
@@ -58,45 +54,95 @@ int64_t FromScaled(ScaledTicks scaled) {
     return ticks;
 }
 
-// Tags mostly count up from 1, which makes the search a single step.
-const MessageField* FindField(const MessageSchema& schema, uint32_t tag) {
-    const std::span<const MessageField> fields(schema.Fields);
-    for (size_t i = std::min<size_t>(tag, fields.size()); i-- > 0;) {
-        if (fields[i].Tag == tag) {
-            return &fields[i];
-        }
+// What static_cast makes of the 64 bits: their low bytes.
+void StoreLowBytes(char* member, uint64_t value, int size) {
+    switch (size) {
+    case 1: std::memcpy(member, &value, 1); break;
+    case 2: std::memcpy(member, &value, 2); break;
+    case 4: std::memcpy(member, &value, 4); break;
+    default: std::memcpy(member, &value, 8); break;
     }
-    return nullptr;
 }
 
 } // namespace
 
+// A struct's fields by tag, with the place of each plain integer, so that most fields are read without a call.
+struct FieldIndex {
+    struct Entry {
+        const MessageField* Field = nullptr;
+        uint32_t Offset = 0;
+        uint8_t IntegerSize = 0;
+        bool OptionalInteger = false;
+    };
+
+    // Tags beyond this are looked for among the fields.
+    static constexpr uint32_t MaxIndexedTag = 64;
+
+    explicit FieldIndex(const MessageSchema& schema) {
+        for (const MessageField& field : schema.Fields) {
+            if (field.Tag < MaxIndexedTag) {
+                Entries.resize(std::max<size_t>(Entries.size(), field.Tag + 1));
+                Entries[field.Tag] = {&field, static_cast<uint32_t>(field.Offset()), field.IntegerSize,
+                                      field.OptionalInteger};
+            }
+        }
+    }
+
+    static const FieldIndex& Of(const MessageSchema& schema) {
+        if (const FieldIndex* index = schema.Index.load(std::memory_order_acquire)) {
+            return *index;
+        }
+        // Two threads may both make one; the first to be stored stays for good.
+        auto made = std::make_unique<FieldIndex>(schema);
+        const FieldIndex* expected = nullptr;
+        if (schema.Index.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) {
+            return *made.release();
+        }
+        return *expected;
+    }
+
+    Entry Find(const MessageSchema& schema, uint32_t tag) const {
+        if (tag < Entries.size()) {
+            return Entries[tag];
+        }
+        for (const MessageField& field : schema.Fields) {
+            if (field.Tag == tag) {
+                return {&field};
+            }
+        }
+        return {};
+    }
+
+    std::vector<Entry> Entries;
+};
+
 void WireReader::ReadFields(const MessageSchema& schema, void* body) {
+    const FieldIndex& index = FieldIndex::Of(schema);
     while (Next()) {
-        if (const MessageField* field = FindField(schema, m_tag)) {
-            field->Read(*this, body);
-        } else {
+        const FieldIndex::Entry entry = index.Find(schema, m_tag);
+        if (!entry.Field) {
             Skip();
+        } else if (entry.IntegerSize > 0 && m_wireType == WireType::Varint) {
+            const uint64_t value = ReadVarint();
+            char* member = static_cast<char*>(body) + entry.Offset;
+            if (!entry.OptionalInteger) {
+                StoreLowBytes(member, value, entry.IntegerSize);
+            } else if (entry.IntegerSize == sizeof(int32_t)) {
+                *reinterpret_cast<std::optional<int32_t>*>(member) = static_cast<int32_t>(value);
+            } else {
+                *reinterpret_cast<std::optional<int64_t>*>(member) = static_cast<int64_t>(value);
+            }
+        } else {
+            entry.Field->Read(*this, body);
         }
     }
 }
 
-bool WireReader::Next() {
-    if (m_at == m_end) {
-        return false;
-    }
-    const auto key = static_cast<uint32_t>(ReadVarint());
-    m_tag = key >> 3;
+void WireReader::ThrowBadKey(uint32_t key) const {
     if (m_tag == 0 || (m_tag >= FirstReservedTag && m_tag <= LastReservedTag)) {
         throw DecodeError(fmt::format("Tag {} is not allowed", m_tag));
     }
-    switch (const uint32_t type = key & 7) {
-    case 0:
-    case 1:
-    case 2:
-    case 5: m_wireType = static_cast<WireType>(type); return true;
-    default: throw DecodeError(fmt::format("Tag {} has the unknown wire type {}", m_tag, type));
-    }
+    throw DecodeError(fmt::format("Tag {} has the unknown wire type {}", m_tag, key & 7));
 }
 
 void WireReader::Skip() {

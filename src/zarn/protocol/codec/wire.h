@@ -55,7 +55,26 @@ public:
     size_t CountRemaining() const;
 
 private:
-    bool Next();
+    // Set aside by Protocol Buffers.
+    static constexpr uint32_t FirstReservedTag = 19000;
+    static constexpr uint32_t LastReservedTag = 19999;
+    // The wire types 0, 1, 2 and 5.
+    static constexpr uint32_t KnownWireTypes = 0b100111;
+
+    bool Next() {
+        if (m_at == m_end) {
+            return false;
+        }
+        const auto key = static_cast<uint32_t>(ReadVarint());
+        m_tag = key >> 3;
+        if (m_tag == 0 || (m_tag >= FirstReservedTag && m_tag <= LastReservedTag) ||
+            !(KnownWireTypes >> (key & 7) & 1)) {
+            ThrowBadKey(key);
+        }
+        m_wireType = static_cast<WireType>(key & 7);
+        return true;
+    }
+    [[noreturn]] void ThrowBadKey(uint32_t key) const;
     void Skip();
     void Expect(WireType type) const {
         if (m_wireType != type) {
@@ -63,7 +82,17 @@ private:
         }
     }
     uint64_t ReadVarint() {
-        if (m_at != m_end && static_cast<uint8_t>(*m_at) < 0x80) {
+        if (m_end - m_at >= 2) {
+            const auto first = static_cast<uint8_t>(m_at[0]);
+            if (first < 0x80) {
+                ++m_at;
+                return first;
+            }
+            if (const auto second = static_cast<uint8_t>(m_at[1]); second < 0x80) {
+                m_at += 2;
+                return (first & 0x7fu) | static_cast<uint64_t>(second) << 7;
+            }
+        } else if (m_at != m_end && static_cast<uint8_t>(*m_at) < 0x80) {
             return static_cast<uint8_t>(*m_at++);
         }
         return ReadLongVarint();
