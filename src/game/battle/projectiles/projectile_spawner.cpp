@@ -95,13 +95,13 @@ void ProjectileSpawner::ReleaseNext() {
 
 void ProjectileSpawner::Spawn(const ProjectileRow& projectile, const ProjectileStatRow& level, Vec2 position,
                               Vec2 direction) {
-    const GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::Instance;
     if (m_currentTurn != game.CurrentTurn() || game.Ended()) {
         return;
     }
     Projectile& spawned = projectile.Prefab.Instantiate(game.BlocksRoot());
     spawned.Owner().SetPosition(Vec3(position, 0));
-    spawned.OnSpawn(*this, projectile, level, direction * m_force);
+    spawned.OnSpawn(game, *this, projectile, level, direction * m_force);
     m_projectiles.emplace_back(spawned);
 }
 
