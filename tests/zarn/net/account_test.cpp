@@ -1,4 +1,4 @@
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "platform/crypto/cipher.h"
 #include "platform/encoding.h"
 #include "platform/files.h"
