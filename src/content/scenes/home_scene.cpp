@@ -4,6 +4,7 @@
 #include "content/battle/battle_scene.h"
 #include "content/battle/editor_templates.h"
 #include "content/battle_ui/battle_views.h"
+#include "content/collection/collection.h"
 #include "content/common/popups.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
@@ -33,6 +34,9 @@ void AddViews(Object& views) {
 
     // Items and purchases.
     AddItemViews(views);
+
+    // The collection.
+    AddCollectionViews(views);
 
     // Before, during and after a battle.
     BattleBeginViewTemplate.Instantiate(views);
