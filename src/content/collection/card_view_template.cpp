@@ -4,6 +4,7 @@
 #include "content/common/popups.h"
 #include "content/items/cards.h"
 #include "content/items/prices.h"
+#include "content/items/tiles.h"
 #include "engine/animation/animation.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ui/common/audio/sfx_params.h"
@@ -61,7 +62,7 @@ void AddUpgrade(Object& column, CardView& view) {
     Kit::Size(wild, 260, Metrics::ButtonHeight);
     view.m_wildCardButton = wild.Owner();
     view.m_buttonWildCards = wild.Owner().Add<ButtonWildCards>();
-    view.m_buttonWildCards->m_labelParent = Kit::Size(Kit::Group(wild, "Label"), 84, 112);
+    view.m_buttonWildCards->m_labelParent = Kit::TileSlot(wild, "Label", 84);
     Kit::Label(wild, "Text", "MI_WILD_CARDS", {.size = 36, .outline = true});
     Kit::OnClick(wild, *view.m_buttonWildCards, &ButtonWildCards::OnClick);
 
@@ -119,14 +120,14 @@ void BuildUseWildCardsView(Object& root) {
 
     Object& stage = Kit::Row(panel, "Stage", {.spacing = 40, .align = Align::Center});
     Object& card = Kit::Column(stage, "Card", {.spacing = 12, .align = Align::Center});
-    view.m_itemParent = Kit::Size(Kit::Group(card, "Item"), 200, 260);
+    view.m_itemParent = Kit::TileSlot(card, "Item", 200);
     Object& state = Kit::Size(Kit::Group(card, "State"), 320, 60);
     view.m_cardStateInfo = state.Add<CardStateInfo>();
     view.m_cardStateInfo->m_upgradeSlider = Kit::UpgradeBar(state, "Copies", 60);
     Kit::Icon(stage, "Arrow", "ui/back", 80).SetColor(Palette::Violet);
     Object& wild = Kit::Stack(stage, "Wild Cards");
-    view.m_wildCardParent = Kit::Size(Kit::Group(wild, "Owned"), 200, 260);
-    view.m_wildAnimCardParent = Kit::Size(Kit::Group(wild, "Flying"), 200, 260);
+    view.m_wildCardParent = Kit::TileSlot(wild, "Owned", 200);
+    view.m_wildAnimCardParent = Kit::TileSlot(wild, "Flying", 200);
     view.m_transferAnimation = TransferTemplate;
 
     Object& choice = Kit::Row(panel, "Choice", {.spacing = 24, .align = Align::Center});

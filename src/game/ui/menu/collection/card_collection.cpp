@@ -134,12 +134,21 @@ void CardCollection::Refresh() {
     if (m_textFoundX) {
         m_textFoundX->SetArguments(found, static_cast<int>(m_cards.size()));
     }
+    // The hidden cards go last, so that the first child is the first card in sight.
     const Ptr<const InventoryContextRow> loadout = LoadoutContext();
+    std::vector<Ref<Card>> hidden;
     int index = 0;
     for (const Ref<Card>& card : SortedCards(SortValue())) {
         const bool equipped = card->Item() && loadout && card->Item()->Context == loadout->ID;
         card->Equipped = equipped;
         card->Owner().SetActive(!equipped);
+        if (equipped) {
+            hidden.push_back(card);
+        } else {
+            card->Owner().SetSiblingIndex(index++);
+        }
+    }
+    for (const Ref<Card>& card : hidden) {
         card->Owner().SetSiblingIndex(index++);
     }
 }
