@@ -12,6 +12,7 @@
 #include "game/ui/menu/collection/card_view.h"
 #include "game/ui/menu/collection/wild_cards.h"
 #include "game/ui/menu/purchases/button_buy.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ void BuildUseWildCardsView(Object& root) {
 const Template<CardView> CardViewTemplate("Card View", BuildCardView);
 const Template<UseWildCardsView> UseWildCardsViewTemplate("Use Wild Cards View", BuildUseWildCardsView);
 
-void AddCollectionViews(Object& views) {
-    CardViewTemplate.Instantiate(views);
-    UseWildCardsViewTemplate.Instantiate(views);
+void AddCollectionViews(Zarn::ViewManager& layer) {
+    layer.Register(CardViewTemplate);
+    layer.Register(UseWildCardsViewTemplate);
 }

@@ -38,7 +38,7 @@ void AddViews(Zarn::ViewManager& layer) {
     AddItemViews(layer);
 
     // The collection.
-    AddCollectionViews(views);
+    AddCollectionViews(layer);
 
     // Before, during and after a battle.
     layer.Register(BattleBeginViewTemplate);

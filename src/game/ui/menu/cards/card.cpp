@@ -112,7 +112,7 @@ void Card::OnClick() {
     } else if (m_item && m_isInventoryItem && m_cardUIPrefab) {
         OpenMenu();
     } else if (m_data && CardSystem::SupportsCardView(m_data)) {
-        CardView::Create(m_data, Level()).Show();
+        Zarn::View::Open<CardView>(m_data, Level());
     }
 }
 

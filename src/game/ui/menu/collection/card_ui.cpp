@@ -59,7 +59,7 @@ void CardUI::Refresh() {
 void CardUI::ShowInfo() {
     Close();
     if (m_card && m_card->Item()) {
-        CardView::Create(m_card->Item()).Show();
+        Zarn::View::Open<CardView>(m_card->Item());
     }
 }
 

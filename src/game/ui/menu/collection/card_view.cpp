@@ -7,6 +7,7 @@
 #include "game/systems/items/inventory.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/labels/stat_label.h"
 #include "game/ui/common/popups/show_info_view.h"
 #include "game/ui/common/popups/tooltip.h"
@@ -18,19 +19,6 @@
 #include "platform/text/format.h"
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
-
-CardView& CardView::Create(Ptr<const ItemRow> data, std::optional<int> level) {
-    CardView& view = Zarn::View::Create<CardView>();
-    view.Prepare(data, level.value_or(data->InitialLevel.value_or(1)));
-    return view;
-}
-
-CardView& CardView::Create(Shared<InventoryItem> item) {
-    CardView& view = Zarn::View::Create<CardView>();
-    view.Prepare(std::move(item));
-    return view;
-}
 
 void CardView::Prepare(Shared<InventoryItem> item) {
     m_item = std::move(item);
@@ -41,13 +29,13 @@ void CardView::Prepare(Shared<InventoryItem> item) {
     RefreshInventoryItem();
 }
 
-void CardView::Prepare(Ptr<const ItemRow> data, int level) {
+void CardView::Prepare(Ptr<const ItemRow> data, std::optional<int> level) {
     m_item = nullptr;
     m_data = data;
-    m_level = level;
+    m_level = level.value_or(data->InitialLevel.value_or(1));
     m_bottomContent->SetActive(false);
-    PrepareUI(data, level);
-    StatLabel::CreateLabels(data, level, *m_statParent, false);
+    PrepareUI(data, m_level);
+    StatLabel::CreateLabels(data, m_level, *m_statParent, false);
 }
 
 void CardView::Popped() {
@@ -95,7 +83,6 @@ void CardView::RefreshInventoryItem() {
     if (!m_item) {
         return;
     }
-    HandleInput(true);
     m_upgradeSlider->Prepare(m_item);
 
     const Ptr<const UpgradeLevelRow> next = m_item->UpgradeData;
@@ -137,9 +124,11 @@ void CardView::Refetch() {
     }
 }
 
+// The answer changes the item, whether the server takes the upgrade or corrects the counts.
 void CardView::Upgrade() {
-    HandleInput(false);
-    Zarn::Connection::Send(Zarn::Protocol::UpgradeItem{.ItemID = m_item->ItemID});
+    Ask(*this, Zarn::Protocol::UpgradeItem{.ItemID = m_item->ItemID})
+        .Or(Inventory::OnAnyChange, &CardView::IsShownItem)
+        .Until();
 }
 
 void CardView::ShowBoostPack() {

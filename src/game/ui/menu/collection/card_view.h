@@ -50,15 +50,13 @@ public:
     Ref<Object> m_contentRarityEpic;
     Ref<Object> m_contentRarityLegendary;
 
-    // The view, prepared and not yet shown. A card without a level is shown at its first.
-    static CardView& Create(Ptr<const ItemRow> data, std::optional<int> level);
-    static CardView& Create(Shared<InventoryItem> item);
-
     const Shared<InventoryItem>& Item() const { return m_item; }
     Ptr<const ItemRow> Data() const { return m_data; }
 
+    // Opened through Zarn::View::Open<CardView>(item), or (row, level) for a card that the player may not own. A card
+    // without a level is shown at its first.
     void Prepare(Shared<InventoryItem> item);
-    void Prepare(Ptr<const ItemRow> data, int level);
+    void Prepare(Ptr<const ItemRow> data, std::optional<int> level);
 
 protected:
     void Popped() override;
@@ -72,6 +70,7 @@ private:
     void Upgrade();
     void ShowBoostPack();
     void AddBoostPack(const Shared<Offer>& offer);
+    bool IsShownItem(const Shared<InventoryItem>& item) const { return item == m_item; }
     bool IsBoostPack(const Offer& offer) const;
     void OnAnyChange(const Shared<InventoryItem>& item);
     void OnOfferAdded(const Shared<Offer>& offer);

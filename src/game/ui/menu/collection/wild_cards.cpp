@@ -6,6 +6,7 @@
 #include "game/data/rows/item_rows.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/menu/cards/card_system.h"
 #include "game/ui/menu/cards/card_upgrade_slider.h"
@@ -13,7 +14,6 @@
 #include "platform/text/format.h"
 #include "zarn/core/utils/extensions.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -36,9 +36,7 @@ void ButtonWildCards::Prepare(Ptr<const ItemRow> data) {
 
 void ButtonWildCards::OnClick() {
     if (WildCardOf(m_itemData)) {
-        UseWildCardsView& view = Zarn::View::Create<UseWildCardsView>();
-        view.Prepare(m_itemData);
-        view.Show();
+        Zarn::View::Open<UseWildCardsView>(m_itemData);
     }
 }
 
@@ -112,7 +110,7 @@ void UseWildCardsView::Use() {
         return;
     }
     HandleInput(false);
-    Zarn::Connection::Send(
+    Tell(
         Zarn::Protocol::ConvertItem{.SourceItemID = wild->ItemID, .TargetItemTypeID = m_data->ID, .Count = m_useCount});
     m_transfer = StartRoutine(Transfer(std::clamp(m_useCount, 1, MaxTransfers)));
 }

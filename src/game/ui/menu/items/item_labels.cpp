@@ -35,7 +35,7 @@ void ItemLabelCard::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions
 
 void ItemLabelCard::ClickAction() {
     if (const Ptr<const ItemRow> data = Data()) {
-        CardView::Create(data, CardSystem::Level(data)).Show();
+        Zarn::View::Open<CardView>(data, CardSystem::Level(data));
     }
 }
 
