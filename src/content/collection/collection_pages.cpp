@@ -24,7 +24,7 @@ constexpr Kit::TextOptions Muted{.size = Metrics::SmallText, .color = Palette::M
 const AnimationClip Rest("Rest");
 const AnimationClip Pulse =
     AnimationClip("Highlighted")
-        .Alpha("Highlight", {{0, 0.4f}, {0.4f, 1, Ease::InOutSine}, {0.8f, 0.4f, Ease::InOutSine}})
+        .Alpha("Face/Highlight", {{0, 0.4f}, {0.4f, 1, Ease::InOutSine}, {0.8f, 0.4f, Ease::InOutSine}})
         .Looping();
 const AnimationClip Equip = AnimationClip("Equip").Scale("", {{0, 1.2f}, {0.25f, 1, Ease::OutBack}});
 
