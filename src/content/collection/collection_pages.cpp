@@ -104,6 +104,13 @@ TotalDamageIndicator& AddTotalDamage(Kit::Node header) {
     return indicator;
 }
 
+StatLabel& HeroHP(Kit::Node section) {
+    Object& place = Kit::Size(Kit::Group(section, "Hero HP"), 460, 88);
+    StatLabel& label = StatLabelTemplate.Instantiate(place);
+    Kit::Stretch(label);
+    return label;
+}
+
 Object& DeckHeader(Kit::Node section, std::string titleID) {
     Object& header = Kit::Row(section, "Header", {.spacing = 16, .align = Align::Center});
     Kit::FlexWidth(Kit::Label(header, "Title", std::move(titleID), SectionText));
@@ -129,19 +136,19 @@ void AddSpells(ScrollView& list) {
 
 void AddGear(ScrollView& list) {
     Object& section = Section(list.Content(), "Deck");
-    Object& header = DeckHeader(section, "MI_GEAR_DECK");
+    DeckHeader(section, "MI_GEAR_DECK");
     auto& deck = section.Add<GearDeck>();
-    deck.m_heroHPStatLabel = StatLabelTemplate.Instantiate(Kit::Size(Kit::Group(header, "HP"), 420, 88));
     AddSlots(section, deck, 3);
+    deck.m_heroHPStatLabel = HeroHP(section);
     AddCollection<GearCollection>(list.Content(), deck, "MI_GEAR");
 }
 
 void AddHeroes(ScrollView& list) {
     Object& section = Section(list.Content(), "Deck");
-    Object& header = DeckHeader(section, "MI_HERO_DECK");
+    DeckHeader(section, "MI_HERO_DECK");
     auto& deck = section.Add<HeroDeck>();
-    deck.m_heroHPStatLabel = StatLabelTemplate.Instantiate(Kit::Size(Kit::Group(header, "HP"), 420, 88));
     AddSlots(section, deck, 1);
+    deck.m_heroHPStatLabel = HeroHP(section);
     AddCollection<HeroCollection>(list.Content(), deck, "MI_HEROES");
 }
 

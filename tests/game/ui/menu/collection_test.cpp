@@ -207,6 +207,26 @@ TEST_F(CollectionTest, RemoveAndRandomFillMoveEveryStackAndTheServerAgrees) {
     });
 }
 
+TEST_F(CollectionTest, RandomFillOfAFullDefenceRefillsEverySlot) {
+    Own({InDeck(Slime, 0),
+         InDeck(Imp, 1),
+         InDeck(1003, 2),
+         InDeck(1004, 3),
+         InDeck(1005, 4),
+         InDeck(1006, 5),
+         {.type = 1007}});
+    Page<DefenseScreen>().RandomizeDeck();
+    Sync();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Deck::CountIn(InventoryContextRow::LoadoutLevelBlock), 6);
+    for (const Ref<CardSlot>& slot : Page<DefenseDeck>().Slots()) {
+        EXPECT_TRUE(slot->m_card->Owner().IsActive()) << slot->Index();
+    }
+    WithPlayer([](Server::Player& player) {
+        EXPECT_EQ(std::ranges::count(player.Items, InventoryContextRow::LoadoutLevelBlock->ID, &Stack::Context), 6);
+    });
+}
+
 TEST_F(CollectionTest, UpgradePaysOnTheServerAndPlaysTheLevelUp) {
     Own({InDeck(Spark, 0, 5)}, 30);
     CardView& view = Zarn::View::Open<CardView>(CardSystem::Item(GameData::Items[Spark]));
