@@ -18,6 +18,8 @@
 #include "game/ui/battle/result/level_result_view.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/menu/cards/item_upgrade_view.h"
+#include "game/ui/menu/collection/card_view.h"
+#include "game/ui/menu/collection/wild_cards.h"
 #include "game/ui/menu/home/main_view.h"
 #include "game/ui/menu/purchases/shortage_views.h"
 #include "game/ui/menu/rewards/reward_list_view.h"
@@ -87,6 +89,13 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<ActionPointView>(); });
     Try([&] { View::Open<ItemUpgradeView>(card, card->Level); });
     Try([&] { View::Open<RewardListView>(adventure); });
+
+    // The collection.
+    const Shared<InventoryItem> spell = Inventory::Instance->Items().FindFirst(
+        [](const InventoryItem& item) { return static_cast<bool>(item.Data.As<ProjectileItemRow>()); });
+    Try([&] { View::Open<CardView>(spell); });
+    Try([] { View::Open<CardView>(GameData::ProjectileItems.back(), std::nullopt); });
+    Try([&] { View::Open<UseWildCardsView>(spell->Data); });
     Try([] { View::Open<AccountView>(); });
     Try([] { View::Open<ProfileView>(Zarn::BaseAccount::UserID()); });
     Try([] { View::Open<InsertNameDialog>(); });
