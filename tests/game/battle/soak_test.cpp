@@ -142,15 +142,16 @@ TEST_F(SoakTest, EveryBattleEndsCleanly) {
 }
 
 // The battle is the same on every machine and in every build: these seeds' frames, at a steady 60 a second, end
-// where they always have. A change of the flight, the hits or the order of either changes the hash.
+// where they always have. A change of the flight, the hits or the order of either changes the hash; so does a change of
+// the new player's cards in the sample data, which these battles are played with.
 TEST_F(SoakTest, FixedStepBattlesEndInTheSameState) {
     for (int seed = 1; seed <= 3; ++seed) {
         SCOPED_TRACE(fmt::format("seed {}", seed));
         ASSERT_NO_FATAL_FAILURE(Play(seed, 1.0f / 60));
     }
     EXPECT_EQ(m_wins, 3);
-    EXPECT_EQ(m_frames, 6223);
-    EXPECT_EQ(m_hash, 0xc312626d349c286d);
+    EXPECT_EQ(m_frames, 6754);
+    EXPECT_EQ(m_hash, 0xaace23a8b9f3a77c);
 }
 
 } // namespace
