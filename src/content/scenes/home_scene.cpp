@@ -10,6 +10,7 @@
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/scenes/layers.h"
+#include "content/shop/shop.h"
 #include "content/tutorial/tutorial_canvas.h"
 #include "game/battle/game_flow_manager.h"
 #include "game/battle/ui/level_block_introductions.h"
@@ -33,6 +34,9 @@ void AddViews(Object& views) {
 
     // Items and purchases.
     AddItemViews(views);
+
+    // The shop, the chests and their opening.
+    AddShopViews(views);
 
     // Before, during and after a battle.
     BattleBeginViewTemplate.Instantiate(views);
