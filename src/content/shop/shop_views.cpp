@@ -149,9 +149,9 @@ ChestContentInfo& BuildContents(Object& panel) {
     info.m_textCardsTotal = Kit::Value(*info.m_contentCardsTotal, "Count", {.size = 48, .color = Palette::Ink});
     info.m_countLabelPrefab = CardCountTemplate;
     info.m_guaranteedParent = Kit::Row(root, "Guaranteed", {.spacing = 20, .align = Align::Center});
-    Object& chance = Kit::Column(root, "By Chance", {.spacing = 8, .align = Align::Center});
+    Object& chance = Kit::Row(root, "By Chance", {.spacing = 20, .align = Align::Center});
     Kit::Label(chance, "Title", "MI_CHEST_CHANCE", {.size = Metrics::SmallText, .color = Palette::Violet});
-    info.m_chanceParent = Kit::Row(chance, "Labels", {.spacing = 20, .align = Align::Center});
+    info.m_chanceParent = chance;
     return info;
 }
 

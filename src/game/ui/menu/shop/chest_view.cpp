@@ -23,6 +23,15 @@
 
 namespace {
 
+// The parents may hold more than the count labels, such as a heading.
+void DestroyCountLabels(Object& parent) {
+    for (Object* child : std::vector(parent.Children())) {
+        if (child->Find<CardCountLabel>()) {
+            child->Destroy();
+        }
+    }
+}
+
 bool IsGoldPool(Ptr<const BundleRow> pool) {
     return pool && pool->Contents.size() == 1 && pool->Contents.front()->Item == CurrencyItemRow::Gold;
 }
@@ -54,8 +63,8 @@ void ChestContentInfo::PrepareArenaChest(const ArenaChestRow& chest) {
         }
     }
     ShowTotals(cards, gold);
-    m_guaranteedParent->DestroyChildren();
-    m_chanceParent->DestroyChildren();
+    DestroyCountLabels(*m_guaranteedParent);
+    DestroyCountLabels(*m_chanceParent);
     std::ranges::stable_sort(rare, {}, [](Ptr<const ArenaChestContentRow> line) { return line->Rarity->Order; });
     int guaranteed = 0;
     int byChance = 0;
@@ -88,8 +97,8 @@ void ChestContentInfo::PrepareBundle(Ptr<const BundleRow> bundle) {
     }
     const auto sum = [&](Ptr<const RarityRow> rarity) { return rarity ? byRarity[rarity.Get()] : 0; };
     ShowTotals(sum(RarityRow::Common) + sum(RarityRow::Rare) + sum(RarityRow::Epic) + sum(RarityRow::Legendary), gold);
-    m_guaranteedParent->DestroyChildren();
-    m_chanceParent->DestroyChildren();
+    DestroyCountLabels(*m_guaranteedParent);
+    DestroyCountLabels(*m_chanceParent);
     m_chanceParent->SetActive(false);
     bool any = false;
     for (const Ptr<const RarityRow> rarity : {RarityRow::Rare, RarityRow::Epic, RarityRow::Legendary}) {

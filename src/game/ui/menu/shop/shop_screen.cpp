@@ -1,5 +1,6 @@
 #include "game/ui/menu/shop/shop_screen.h"
 
+#include "game/data/game_data.h"
 #include "game/data/rows/shop_rows.h"
 #include "game/systems/live_ops/events.h"
 #include "game/systems/live_ops/offers.h"
@@ -103,8 +104,13 @@ bool OfferCategoryContainer::StateContainsKey(const Shared<Offer>& offer) const 
     return static_cast<bool>(Offers::Instance->Get(offer->OfferID));
 }
 
+// Named after the offer's row, so that a label can be told apart from its neighbours.
 OfferLabel& OfferCategoryContainer::CreateLabel(const Shared<Offer>& offer) {
-    return offer->UIData->StorePrefab.Instantiate(*m_offerParent);
+    OfferLabel& label = offer->UIData->StorePrefab.Instantiate(*m_offerParent);
+    if (const auto row = GameData::Offers.Find(offer->TypeID)) {
+        label.Owner().SetName(row->IDText);
+    }
+    return label;
 }
 
 void OfferCategoryContainer::PrepareLabel(OfferLabel& label, const Shared<Offer>& offer) {
@@ -214,7 +220,9 @@ bool ShopScreen::StateContainsKey(const Ptr<const OfferCategoryRow>& key) const 
 }
 
 OfferCategoryContainer& ShopScreen::CreateLabel(const Shared<Offer>& offer) {
-    return offer->CategoryData->Prefab.Instantiate(*m_labelParent);
+    OfferCategoryContainer& container = offer->CategoryData->Prefab.Instantiate(*m_labelParent);
+    container.Owner().SetName(offer->CategoryData->IDText);
+    return container;
 }
 
 void ShopScreen::PrepareLabel(OfferCategoryContainer& label, const Shared<Offer>& offer) {
