@@ -15,7 +15,8 @@
 
 namespace Zarn {
 class LoadableAssetsConfig;
-}
+class ViewManager;
+} // namespace Zarn
 
 extern const Template<ReceivedRewardsView> ReceivedRewardsViewTemplate;
 extern const Template<LootboxOpenView> LootboxOpenViewTemplate;
@@ -29,7 +30,7 @@ extern const Template<OfferLabelCurrencyPack> CurrencyPackTemplate;
 extern const Template<CardCountLabel> CardCountTemplate;
 
 // Places the views of the shop and the chests.
-void AddShopViews(Object& views);
+void AddShopViews(Zarn::ViewManager& layer);
 // The offer labels, the shop's sections and the boxes' animations, by the paths that the sheets name.
 void AddShopTemplates(Zarn::LoadableAssetsConfig& assets);
 

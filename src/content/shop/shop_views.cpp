@@ -14,6 +14,7 @@
 #include "game/ui/common/labels/time_labels.h"
 #include "game/ui/menu/purchases/price_label.h"
 #include "zarn/ui/close_buttons.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -239,12 +240,12 @@ const Template<ItemPurchaseConfirmationView> ItemPurchaseConfirmationViewTemplat
 const Template<UpsellGemsView> UpsellGemsViewTemplate("UpsellGemsView", BuildUpsellGemsView);
 const Template<UpsellView> UpsellViewTemplate("UpsellView", BuildUpsellView);
 
-void AddShopViews(Object& views) {
-    ReceivedRewardsViewTemplate.Instantiate(views);
-    ChestViewTemplate.Instantiate(views);
-    GenericPurchaseConfirmationViewTemplate.Instantiate(views);
-    ItemPurchaseConfirmationViewTemplate.Instantiate(views);
-    UpsellGemsViewTemplate.Instantiate(views);
-    UpsellViewTemplate.Instantiate(views);
-    LootboxOpenViewTemplate.Instantiate(views);
+void AddShopViews(Zarn::ViewManager& layer) {
+    layer.Register(ReceivedRewardsViewTemplate);
+    layer.Register(ChestViewTemplate);
+    layer.Register(GenericPurchaseConfirmationViewTemplate);
+    layer.Register(ItemPurchaseConfirmationViewTemplate);
+    layer.Register(UpsellGemsViewTemplate);
+    layer.Register(UpsellViewTemplate);
+    layer.Register(LootboxOpenViewTemplate);
 }

@@ -1,4 +1,5 @@
 #include "engine/async/time.h"
+#include "engine/ui/widgets/button.h"
 #include "game/data/rows/shop_rows.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
@@ -7,6 +8,7 @@
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/menu/purchases/price_label.h"
+#include "game/ui/menu/purchases/shortage_views.h"
 #include "game/ui/menu/shop/chest_slot.h"
 #include "game/ui/menu/shop/chest_view.h"
 #include "game/ui/menu/shop/lootbox_open_view.h"
@@ -18,6 +20,7 @@
 #include "protocol/offers.h"
 #include "server/rules/belongings.h"
 #include "zarn/data/text_localizer.h"
+#include "zarn/net/services/settings.h"
 
 namespace {
 
@@ -202,6 +205,145 @@ TEST_F(ShopTest, AShortageOfGemsOffersTheSmallestPackThatCoversItAndSendsNothing
     Sync();
     EXPECT_EQ(Count("GEM"), gems);
     EXPECT_TRUE(Sent<Protocol::PurchaseOffer>().empty());
+}
+
+class ShopPageTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        The<MainView>().m_snappingScroller->Select(MainView::ShopPage);
+        StepSeconds(1);
+    }
+    static ShopScreen& Shop() { return The<ShopScreen>(); }
+    static std::vector<std::string> Sections() {
+        std::vector<std::string> names;
+        for (const Ref<OfferCategoryContainer>& container : Shop().Containers()) {
+            names.push_back(container->Data()->IDText);
+        }
+        return names;
+    }
+    static OfferLabel& LabelOf(std::string_view idText) {
+        for (OfferLabel* label : Shop().Owner().FindAllInChildren<OfferLabel>(Inactive::Include)) {
+            if (label->Owner().Name() == idText) {
+                return *label;
+            }
+        }
+        throw std::runtime_error(fmt::format("no label {}", idText));
+    }
+};
+
+TEST_F(ShopPageTest, SectionsFollowTheShopOrderAndLeavingMarksEveryOfferSeen) {
+    EXPECT_THAT(Sections(),
+                testing::ElementsAre("OFFER_CATEGORY_SPECIAL", "OFFER_CATEGORY_DEALS", "OFFER_CATEGORY_CHESTS",
+                                     "OFFER_CATEGORY_COINS", "OFFER_CATEGORY_GEMS", "OFFER_CATEGORY_BOOST"));
+    const auto unseen =
+        std::ranges::count_if(Offers::Instance->State(), [](const auto& offer) { return !offer->Seen(); });
+    ASSERT_GT(unseen, 0);
+    The<MainView>().m_snappingScroller->Select(2);
+    StepSeconds(1);
+    EXPECT_EQ(std::ssize(Sent<Protocol::SetOfferSeen>()), unseen);
+}
+
+TEST_F(ShopPageTest, ASectionStaysWhileOneOfItsOffersIsLeftAndFreeOffersComeFirst) {
+    const Shared<Offer> sack = LabelOf("OFFER_GOLD_SACK").GetOffer();
+    Push(Protocol::RemoveOffer{.OfferID = sack->OfferID});
+    Step(2);
+    EXPECT_THAT(Sections(), testing::Contains("OFFER_CATEGORY_COINS"));
+    Push(Protocol::RemoveOffer{.OfferID = LabelOf("OFFER_GOLD_CART").GetOffer()->OfferID});
+    Step(2);
+    EXPECT_THAT(Sections(), testing::Not(testing::Contains("OFFER_CATEGORY_COINS")));
+
+    const auto deals = Shop().Find(LabelOf("OFFER_FREE_GOLD").GetOffer()->CategoryData)->Labels();
+    ASSERT_FALSE(deals.empty());
+    EXPECT_EQ(deals.front()->Owner().Name(), "OFFER_FREE_GOLD");
+}
+
+TEST_F(ShopPageTest, ALimitedOfferCountsWhatIsLeftAndABuyWithGemsIsConfirmedByTheServer) {
+    OfferLabel& boar = LabelOf("OFFER_FLASH_BOAR");
+    EXPECT_EQ(boar.m_textPurchaseCount->GetText().ShownText(), "3/3 left");
+    Push(Protocol::OfferStateChanged{.OfferID = boar.GetOffer()->OfferID, .PurchasedCount = 1});
+    EXPECT_EQ(boar.m_textPurchaseCount->GetText().ShownText(), "2/3 left");
+
+    const int gold = Count("GOLD");
+    const int gems = Count("GEM");
+    LabelOf("OFFER_GOLD_SACK").OnClick();
+    StepSeconds(0.5f);
+    auto& confirm = The<GenericPurchaseConfirmationView>();
+    ASSERT_TRUE(confirm.IsTopmost());
+    confirm.m_buttonBuy->OnClick();
+    Sync();
+    Step(2);
+    EXPECT_EQ(Count("GOLD"), gold + 400);
+    EXPECT_EQ(Count("GEM"), gems - 20);
+    EXPECT_EQ(Received<Protocol::OfferStateChanged>().back().PurchasedCount, 1);
+}
+
+TEST_F(ShopPageTest, MissingGoldIsPaidInGemsByTheClientsAndTheServersSameRule) {
+    const int gold = Count("GOLD");
+    const int gems = Count("GEM");
+    const int cards = Count("CARD_LIGHTNING");
+    ASSERT_LT(gold, 300);
+    LabelOf("OFFER_DEAL_LIGHTNING").OnClick();
+    StepSeconds(0.5f);
+    The<ItemPurchaseConfirmationView>().m_buttonBuy->OnClick();
+    StepSeconds(0.5f);
+    auto& shortage = The<InsufficientFundsView>();
+    ASSERT_TRUE(shortage.IsTopmost());
+    shortage.m_buttonBuy->OnClick();
+    const int predicted = Count("GEM");
+    Sync();
+    Step(2);
+    EXPECT_EQ(Count("GOLD"), 0);
+    EXPECT_EQ(Count("GEM"), gems - (300 - gold + 19) / 20);
+    EXPECT_EQ(Count("GEM"), predicted);
+    EXPECT_EQ(Count("CARD_LIGHTNING"), cards + 5);
+}
+
+TEST_F(ShopPageTest, TheStoreCanPayCancelOrPayLater) {
+    OfferLabel& pouch = LabelOf("OFFER_GEM_POUCH");
+    const auto buy = [&] {
+        pouch.OnClick();
+        Sync();
+        Step(3);
+        Sync();
+        Step(3);
+    };
+    int gems = Count("GEM");
+    buy();
+    EXPECT_EQ(Count("GEM"), gems + 80);
+
+    gems = Count("GEM");
+    Zarn::Settings::Instance->Set("dev.store.outcome", 1);
+    Sync();
+    buy();
+    EXPECT_EQ(Count("GEM"), gems);
+    EXPECT_TRUE(pouch.m_button->IsInteractable()) << "a cancelled purchase gives the label back";
+
+    Zarn::Settings::Instance->Set("dev.store.outcome", 2);
+    Sync();
+    buy();
+    EXPECT_EQ(Count("GEM"), gems);
+    // The server catches up with the clock before it handles a message.
+    Clock::Set(Clock::UtcNow() + TimeSpan::FromSeconds(5));
+    Zarn::Connection::Send(Protocol::SetOfferSeen{.OfferID = pouch.GetOffer()->OfferID});
+    Sync();
+    Step(3);
+    EXPECT_EQ(Count("GEM"), gems + 80);
+}
+
+TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
+    WithPlayer([](Server::Player& player) {
+        std::ranges::find(player.Campaigns, CampaignRow::Adventure->ID, &Protocol::Campaign::TypeID)->LastCompleted = 2;
+    });
+    Give({{"BOX_BUNDLE", 1}});
+    ASSERT_TRUE(IsOpening());
+    TapThrough();
+    StepSeconds(1);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<UpsellView>());
+    EXPECT_EQ(The<UpsellView>().GetOffer()->Name, "OFFER_STARTER");
+    The<UpsellView>().Close();
+    StepSeconds(1);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>()) << "the offer was seen";
 }
 
 } // namespace
