@@ -1,5 +1,6 @@
 #include "content/home/home_templates.h"
 
+#include "content/collection/collection.h"
 #include "content/common/labels.h"
 #include "content/common/scrolling.h"
 #include "content/home/menu_screen.h"
@@ -153,11 +154,12 @@ void BuildMainView(Object& root) {
 
     SnappingScrollerElement& shop = AddPage(navigator, "Shop Page", "TAB_SHOP");
     shop.m_onInactive.Subscribe(&Kit::ShopPage(shop), &ShopScreen::OnInactive);
-    SnappingScrollerElement& attack = AddLockedPage(navigator, "Attack Page", "TAB_ATTACK");
+    SnappingScrollerElement& attack = AddPage(navigator, "Attack Page", "TAB_ATTACK");
     attack.m_onActive.Subscribe(&attack.Owner().Add<OffenseScreen>(), &OffenseScreen::OnActive);
+    BuildAttackPage(attack);
     SnappingScrollerElement& play = AddPage(navigator, "Play Page", "TAB_PLAY");
     BuildPlayPage(play);
-    AddLockedPage(navigator, "Defence Page", "TAB_DEFENCE");
+    BuildDefencePage(AddPage(navigator, "Defence Page", "TAB_DEFENCE"));
     AddLockedPage(navigator, "Guild Page", "TAB_GUILD");
     StartOn(navigator, play.Owner());
 }

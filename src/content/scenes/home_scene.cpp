@@ -4,6 +4,7 @@
 #include "content/battle/battle_scene.h"
 #include "content/battle/editor_templates.h"
 #include "content/battle_ui/battle_views.h"
+#include "content/collection/collection.h"
 #include "content/common/popups.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
@@ -36,6 +37,9 @@ void AddViews(Zarn::ViewManager& layer) {
 
     // Items and purchases.
     AddItemViews(layer);
+
+    // The collection.
+    AddCollectionViews(layer);
 
     // The shop, the chests and their opening.
     AddShopViews(layer);

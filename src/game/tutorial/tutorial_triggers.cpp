@@ -14,6 +14,7 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/menu/cards/card_system.h"
+#include "game/ui/menu/collection/card_ui.h"
 #include "game/ui/menu/home/main_view.h"
 #include "game/ui/menu/shop/chest_slot.h"
 #include "game/ui/social/settings/insert_name_dialog.h"
@@ -141,6 +142,7 @@ void TutorialTriggers::ObserveEvents() {
         }
     });
 
+    Observe(CardUI::OnOpen, [](CardUI&) { TutorialManager::OnTrigger(Trigger::OnCardContextMenuOpened, false); });
     Observe(Inventory::OnMove, [](const Shared<InventoryItem>& item, int, int) { OnMove(item); });
     Observe(Inventory::OnUpdateLevel, Exiting(Trigger::OnItemUpgrade));
     Observe(Inventory::OnAdd, Entering(Trigger::OnGainItem));

@@ -6,7 +6,9 @@
 #include "game/systems/items/inventory.h"
 #include "game/ui/common/ask.h"
 #include "game/ui/common/labels/sprite_utils.h"
+#include "game/ui/menu/cards/card_system.h"
 #include "game/ui/menu/cards/card_visuals.h"
+#include "game/ui/menu/collection/card_view.h"
 #include "zarn/data/text_localizer.h"
 
 namespace {
@@ -30,6 +32,12 @@ void ItemLabelCard::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions
     ItemLabelBase::Prepare(data, count, options);
     Visuals->Prepare(data);
     Visuals->SetFound(true);
+}
+
+void ItemLabelCard::ClickAction() {
+    if (const Ptr<const ItemRow> data = Data()) {
+        Zarn::View::Open<CardView>(data, CardSystem::Level(data));
+    }
 }
 
 void ItemLabelWithIcon::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {

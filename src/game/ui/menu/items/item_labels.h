@@ -23,6 +23,10 @@ public:
     Ref<CardVisuals> Visuals;
 
     void Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) override;
+
+private:
+    // Shows the card's details, at the level that the player has or else at the card's first.
+    void ClickAction() override;
 };
 
 // A label that shows its item's icon, and the item's tooltip when clicked.
