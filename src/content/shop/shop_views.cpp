@@ -3,6 +3,7 @@
 #include "content/common/labels.h"
 #include "content/common/popups.h"
 #include "content/home/top_bar.h"
+#include "content/items/cards.h"
 #include "content/items/items.h"
 #include "content/items/tiles.h"
 #include "engine/animation/animation.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/common/labels/time_labels.h"
+#include "game/ui/menu/collection/card_details.h"
 #include "game/ui/menu/purchases/price_label.h"
 #include "zarn/ui/close_buttons.h"
 #include "zarn/ui/view_manager.h"
@@ -58,12 +60,33 @@ void BuildSummary(LootboxOpenView& view, Object& content) {
     view.m_rewardSummary = rewards;
 }
 
-// The panel beside a revealed item: its name and kind.
+const AnimationClip DetailsAppear = AnimationClip("Info Appear")
+                                        .Alpha("", {{0, 0}, {0.2f, 1}})
+                                        .Move("", {{0, {0, -60}}, {0.25f, {0, 0}, Ease::OutBack}});
+const AnimationClip DetailsDisappear =
+    AnimationClip("Info Disappear").Alpha("", {{0, 1}, {0.15f, 0}}).Active("", {{0.15f, false}});
+
+// The panel under a revealed item: what it is, and whether it is new or more copies of one that is known.
 void BuildDetails(LootboxOpenView& view, Object& stage) {
-    Object& details = Kit::Hide(Kit::Panel(stage, "Details", Palette::Paper, {.spacing = 8, .padding = 28}));
-    Kit::Place(details, Kit::At::Center, {760, 220}, {0, -470});
+    Object& root = Kit::Place(Kit::Group(stage, "Card Details"), Kit::At::Center, {800, 300}, {0, -480});
+    auto& details = root.Add<CardDetails>();
+    Object& panel = Kit::Hide(
+        Kit::Stretch(Kit::Panel(root, "Panel", Palette::Paper, {.spacing = 6, .padding = 24, .align = Align::Center})));
+    details.m_contentCardDetail = panel;
+    details.m_cardDetailAnimator = panel.Add<Animation>();
+    details.m_cardDetailAnimator->m_playOnEnable = false;
+    details.m_clipInfoAppear = DetailsAppear;
+    details.m_clipInfoDisappear = DetailsDisappear;
+    details.m_textCardName = Kit::Label(panel, "Name", "", {.size = 48, .color = Palette::Violet});
+    Object& kind = Kit::Row(panel, "Kind", {.spacing = 16, .align = Align::Center});
+    details.m_textCardType = Kit::Label(kind, "Type", "", {.size = Metrics::SmallText, .color = Palette::Grey});
+    details.m_textCardRarity = Kit::Label(kind, "Rarity", "", {.size = Metrics::SmallText, .outline = true});
+    details.m_textExtraInfo = Kit::Label(panel, "Extra", "", {.size = 28, .color = Palette::Ink});
+    details.m_newCardContent = Kit::Pill(panel, "New", 56);
+    Kit::Label(*details.m_newCardContent, "Text", "MI_NEW_CARD", {.size = 32, .color = Palette::Gold, .outline = true});
+    details.m_sliderContent = Kit::Size(Kit::Group(panel, "Copies"), 520, 56);
+    details.m_cardUpgradeSlider = Kit::UpgradeBar(*details.m_sliderContent, "Slider", 56);
     view.m_cardDetails = details;
-    Kit::Label(details, "Hint", "MI_NEW_ITEM", {.size = Metrics::SmallText, .color = Palette::Violet});
 }
 
 void BuildLootboxOpenView(Object& root) {

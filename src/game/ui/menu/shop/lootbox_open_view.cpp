@@ -14,7 +14,9 @@
 #include "game/ui/common/audio/audio_utils.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/menu/cards/card.h"
+#include "game/ui/menu/cards/card_system.h"
 #include "game/ui/menu/cards/card_visuals.h"
+#include "game/ui/menu/collection/card_details.h"
 #include "game/ui/menu/items/item_labels.h"
 #include "game/ui/menu/shop/reward_summary.h"
 #include "platform/text/format.h"
@@ -205,9 +207,7 @@ bool LootboxOpenView::TryOpenNext() {
 }
 
 void LootboxOpenView::Init() {
-    if (m_cardDetails) {
-        m_cardDetails->SetActive(false);
-    }
+    m_cardDetails->Init();
     m_selectionContent->SetActive(false);
     m_rewardSummary->Owner().SetActive(false);
     ++m_currentIndex;
@@ -326,9 +326,8 @@ Routine LootboxOpenView::ShowItemSequence(Protocol::BundleItem bundleItem) {
         }
         timer += Time::Delta() * 2;
     }
-    if (m_cardDetails) {
-        m_cardDetails->SetActive(true);
-    }
+    m_cardDetails->Appear();
+    m_cardDetails->Prepare(CardSystem::Item(data), data, bundleItem.Count);
 }
 
 void LootboxOpenView::CardDetailsDisappear() {
@@ -336,9 +335,7 @@ void LootboxOpenView::CardDetailsDisappear() {
         m_itemLabel->Owner().Destroy();
         m_itemLabel = nullptr;
     }
-    if (m_cardDetails) {
-        m_cardDetails->SetActive(false);
-    }
+    m_cardDetails->Disappear();
 }
 
 void LootboxOpenView::CreateSelection(const Protocol::BundleSelectionStep& step, std::vector<int>& selections) {

@@ -8,6 +8,7 @@
 
 class Animation;
 class AudioSource;
+class CardDetails;
 class ItemLabelBase;
 class RewardSummary;
 class Text;
@@ -28,8 +29,7 @@ public:
     Ref<Object> m_itemLabelParent;
     Ref<Animation> m_itemLabelAnimation;
     Ref<Animation> m_chestNudgeAnimation;
-    // Optional: the panel that tells the player about the card being revealed.
-    Ref<Object> m_cardDetails;
+    Ref<CardDetails> m_cardDetails;
     Ref<Zarn::TextLocalizer> m_textSelectionTitle;
     Ref<Object> m_selectionContent;
     Ref<Object> m_selectionParent;
