@@ -30,6 +30,9 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::Match>(18, "Match"),
         Field<&Player::Battle>(19, "Battle"),
         Field<&Player::LastOpponent>(20, "LastOpponent"),
+        Field<&Player::Offers>(21, "Offers"),
+        Field<&Player::PendingOfferID>(22, "PendingOfferID"),
+        Field<&Player::PendingSelection>(23, "PendingSelection"),
     },
 };
 

@@ -5,6 +5,7 @@
 #include "content/common/scrolling.h"
 #include "content/home/menu_screen.h"
 #include "content/home/player_labels.h"
+#include "content/shop/shop.h"
 #include "engine/animation/animation.h"
 #include "game/ui/battle/arenas/arena_labels.h"
 #include "game/ui/battle/play/campaign_label.h"
@@ -71,12 +72,12 @@ SnappingScrollerElement& AddLockedPage(MainViewNavigator& navigator, std::string
 }
 
 void AddArena(Kit::Node column) {
-    Object& root = Kit::Size(Kit::Group(column, "Arena"), 800, 930);
+    Object& root = Kit::Size(Kit::Group(column, "Arena"), 800, 720);
     auto& arena = root.Add<ButtonArenas>();
     Kit::OnClick(Kit::Pressable(root), arena, &ButtonArenas::OnClick);
 
-    Object& stage = Kit::Place(Kit::Group(root, "Stage"), Kit::At::Bottom, {800, 740}, {0, 20});
-    Kit::Halo(stage, 840);
+    Object& stage = Kit::Place(Kit::Group(root, "Stage"), Kit::At::Bottom, {800, 560}, {0, 10});
+    Kit::Halo(stage, 700);
     arena.m_icon = Kit::Icon(stage, "Island", "", 0);
     arena.m_icon->Owner().Add<Animation>(Floating);
 
@@ -116,6 +117,12 @@ void BuildPlayPage(SnappingScrollerElement& page) {
     AddProgress(progress, "Adventure Progress", "CAMPAIGN_ADVENTURE", "ui/mode_adventure");
     AddProgress(progress, "Boss Progress", "CAMPAIGN_BOSS_FIGHT", "ui/mode_boss");
 
+    // New chests fly in from the battle button.
+    Object& chests = Kit::Row(column, "Chest Slots", {.spacing = 12});
+    for (int index = 0; index < 4; ++index) {
+        Kit::ChestPlace(chests, fmt::format("Chest Slot {}", index + 1), battle.Owner());
+    }
+
     Button& settings = Kit::IconButton(page, "Settings", "ui/settings", Palette::Violet, 104);
     Kit::OnClick(settings, settings.Owner().Add<ButtonSettings>(), &ButtonSettings::OnClick);
     Kit::Place(settings, Kit::At::TopRight, Vec2(104), {-24, -24});
@@ -145,7 +152,8 @@ void BuildMainView(Object& root) {
     navigator.m_buttonPrefab = TabButtonTemplate;
     navigator.m_buttonParent = Kit::Row(tabBar, "Tabs", {});
 
-    AddLockedPage(navigator, "Shop Page", "TAB_SHOP");
+    SnappingScrollerElement& shop = AddPage(navigator, "Shop Page", "TAB_SHOP");
+    shop.m_onInactive.Subscribe(&Kit::ShopPage(shop), &ShopScreen::OnInactive);
     SnappingScrollerElement& attack = AddPage(navigator, "Attack Page", "TAB_ATTACK");
     attack.m_onActive.Subscribe(&attack.Owner().Add<OffenseScreen>(), &OffenseScreen::OnActive);
     BuildAttackPage(attack);

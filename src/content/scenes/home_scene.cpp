@@ -11,6 +11,7 @@
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/scenes/layers.h"
+#include "content/shop/shop.h"
 #include "content/tutorial/tutorial_canvas.h"
 #include "game/battle/game_flow_manager.h"
 #include "game/battle/ui/level_block_introductions.h"
@@ -39,6 +40,9 @@ void AddViews(Zarn::ViewManager& layer) {
 
     // The collection.
     AddCollectionViews(layer);
+
+    // The shop, the chests and their opening.
+    AddShopViews(layer);
 
     // Before, during and after a battle.
     layer.Register(BattleBeginViewTemplate);

@@ -1,4 +1,5 @@
 #include "game/ui/menu/items/item_labels.h"
+#include "game/ui/menu/shop/chest_view.h"
 
 #include "game/data/bundles.h"
 #include "game/data/rows/item_rows.h"
@@ -68,4 +69,19 @@ void ItemLabelConsumable::Use() {
 void ItemLabelLootbox::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {
     options.showCount = options.showCount && count > 1;
     ItemLabelWithIcon::Prepare(data, count, options);
+}
+
+void ItemLabelLootbox::ClickAction() {
+    const auto row = Data().As<LootBoxItemRow>();
+    if (row && !row->Selection.empty() && m_tooltipSelectionPrefab) {
+        auto& tooltip = m_tooltipSelectionPrefab.Instantiate(Owner());
+        tooltip.Prepare(row);
+        tooltip.Show(m_tooltipPosition->Position());
+    } else if (row && row->ArenaChest) {
+        auto& view = Zarn::View::Create<ChestView>();
+        view.Prepare(row);
+        view.Show();
+    } else {
+        ShowTooltip();
+    }
 }
