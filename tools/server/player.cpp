@@ -30,6 +30,9 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::Match>(18, "Match"),
         Field<&Player::Battle>(19, "Battle"),
         Field<&Player::LastOpponent>(20, "LastOpponent"),
+        Field<&Player::BattleLog>(150, "BattleLog"),
+        Field<&Player::LastBattleLogID>(151, "LastBattleLogID"),
+        Field<&Player::NextDefenceAt>(152, "NextDefenceAt"),
     },
 };
 

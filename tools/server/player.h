@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/battle_log.h"
 #include "protocol/campaigns.h"
 #include "protocol/item_generators.h"
 #include "protocol/matchmaking.h"
@@ -39,6 +40,11 @@ struct Player {
     Shared<Protocol::OpponentFound> Match;
     Shared<Protocol::BattleState> Battle;
     Shared<Protocol::PlayerProfile> LastOpponent;
+
+    // The battle log and the bots' attacks on the player. Tags from 150 on.
+    std::vector<Protocol::BattleLogEntry> BattleLog;
+    int64_t LastBattleLogID = 0;
+    std::optional<DateTime> NextDefenceAt;
 };
 
 } // namespace Server

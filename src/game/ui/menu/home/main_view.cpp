@@ -1,9 +1,12 @@
 #include "game/ui/menu/home/main_view.h"
 
+#include "game/systems/battles/battle_log.h"
 #include "game/systems/instance_system.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/events/battle_log.h"
 #include "zarn/core/host/app_rating.h"
+#include "zarn/ui/view_manager.h"
 
 void MainView::OnEnable() {
     Observe(InstanceSystem::OnInstanceJoined, &MainView::OnBecameTopmost);
@@ -20,7 +23,13 @@ void MainView::OnBecameTopmost() {
 Routine MainView::PopupSequence() {
     co_await EndOfFrame();
     OnEnter.Raise();
-    if (!TutorialManager::InTutorial()) {
-        Zarn::AppRating::Instance->ShowIfRequested();
+    if (TutorialManager::InTutorial()) {
+        co_return;
     }
+    // The defences since the player last looked.
+    if (BattleLog::Instance->UnseenCount() > 0 && !Ptr(Zarn::ViewManager::GetByName("Views"))->Has<RecapView>()) {
+        Create<RecapView>().Show();
+        co_return;
+    }
+    Zarn::AppRating::Instance->ShowIfRequested();
 }
