@@ -3,9 +3,12 @@
 #include "game/ui/events/battle_log.h"
 
 void AddBattleLogViews(Object& views);
+void AddLeaderboardViews(Object& views);
+void AddLeaderboardButtons(Object& column);
 
 void AddEventViews(Object& views) {
     AddBattleLogViews(views);
+    AddLeaderboardViews(views);
 }
 
 namespace Kit {
@@ -15,6 +18,7 @@ void EventButtons(Node page) {
     Kit::Place(column, Kit::At::TopLeft, {104, 360}, {24, -24});
     Button& log = Kit::IconButton(column, "Battle Log", "ui/defence", Palette::Violet, 104);
     Kit::OnClick(log, log.Owner().Add<ButtonBattleLog>(), &ButtonBattleLog::OnClick);
+    AddLeaderboardButtons(column);
 }
 
 } // namespace Kit
