@@ -5,20 +5,24 @@
 void AddBattleLogViews(Object& views);
 void AddLeaderboardViews(Object& views);
 void AddLeaderboardButtons(Object& column);
+void AddCalendarViews(Object& views);
+void AddCalendarButton(Object& column);
 
 void AddEventViews(Object& views) {
     AddBattleLogViews(views);
     AddLeaderboardViews(views);
+    AddCalendarViews(views);
 }
 
 namespace Kit {
 
 void EventButtons(Node page) {
     Object& column = Kit::Column(page, "Event Buttons", {.spacing = 16});
-    Kit::Place(column, Kit::At::TopLeft, {104, 360}, {24, -24});
+    Kit::Place(column, Kit::At::TopLeft, {104, 480}, {24, -24});
     Button& log = Kit::IconButton(column, "Battle Log", "ui/defence", Palette::Violet, 104);
     Kit::OnClick(log, log.Owner().Add<ButtonBattleLog>(), &ButtonBattleLog::OnClick);
     AddLeaderboardButtons(column);
+    AddCalendarButton(column);
 }
 
 } // namespace Kit

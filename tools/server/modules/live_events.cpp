@@ -193,7 +193,7 @@ void OnGetEventLeaderboard(Session& session, const Protocol::GetEventLeaderboard
     });
 }
 
-// Three weeks from today's midnight, in UTC. Each event comes back every fortnight, one day after the one before.
+// Three weeks from today's midnight, in UTC.
 void OnGetEventCalendar(Session& session, const Protocol::GetEventCalendar&) {
     constexpr TimeSpan Day{TimeSpan::TicksPerDay};
     const DateTime now = Clock::UtcNow();
@@ -204,8 +204,10 @@ void OnGetEventCalendar(Session& session, const Protocol::GetEventCalendar&) {
         if (!row->EventUI) {
             continue;
         }
+        // Short events come back sooner, and each starts on another day, some before today.
         const TimeSpan duration = row->Duration.value_or(Day * 3);
-        for (DateTime at = start + Day * (index - 2); at < calendar.End; at += Day * 14) {
+        const TimeSpan period = duration < Day * 2 ? Day * 3 : duration + Day * 4;
+        for (DateTime at = start - Day * (index % 3); at < calendar.End; at += period) {
             calendar.Calendar.push_back({.Start = at, .End = at + duration, .ID = row->ID});
         }
         ++index;
