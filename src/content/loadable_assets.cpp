@@ -7,6 +7,7 @@
 #include "content/battle/theme_templates.h"
 #include "content/battle_ui/battle_views.h"
 #include "content/common/widgets.h"
+#include "content/events/event_views.h"
 #include "content/home/home_templates.h"
 #include "content/items/items.h"
 #include "engine/render/sprite.h"
@@ -62,6 +63,7 @@ void InstallLoadableAssets() {
     AddThemeTemplates(assets);
     AddItemTemplates(assets);
     AddSettingsControls(assets);
+    AddEventTemplates(assets);
     assets.Add("UI/ProgressIndicator", ProgressIndicatorTemplate);
     assets.Add("UI/ArenaLabel", ArenaLabelTemplate);
     assets.Add("UI/ArenaLabelBuffed", BuffedArenaLabelTemplate);

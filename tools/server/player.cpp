@@ -33,6 +33,9 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::BattleLog>(150, "BattleLog"),
         Field<&Player::LastBattleLogID>(151, "LastBattleLogID"),
         Field<&Player::NextDefenceAt>(152, "NextDefenceAt"),
+        Field<&Player::LiveEvents>(153, "LiveEvents"),
+        Field<&Player::EventQuests>(154, "EventQuests"),
+        Field<&Player::Minigames>(155, "Minigames"),
     },
 };
 

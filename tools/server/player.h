@@ -2,8 +2,11 @@
 
 #include "protocol/battle_log.h"
 #include "protocol/campaigns.h"
+#include "protocol/events.h"
 #include "protocol/item_generators.h"
 #include "protocol/matchmaking.h"
+#include "protocol/minigames.h"
+#include "protocol/quests.h"
 #include "zarn/protocol/inventory.h"
 
 namespace Server {
@@ -45,6 +48,10 @@ struct Player {
     std::vector<Protocol::BattleLogEntry> BattleLog;
     int64_t LastBattleLogID = 0;
     std::optional<DateTime> NextDefenceAt;
+    // The events that run for the player now, with their quests and minigames.
+    std::vector<Protocol::Event> LiveEvents;
+    std::vector<Protocol::Quest> EventQuests;
+    std::vector<Protocol::Minigame> Minigames;
 };
 
 } // namespace Server

@@ -7,22 +7,25 @@ void AddLeaderboardViews(Object& views);
 void AddLeaderboardButtons(Object& column);
 void AddCalendarViews(Object& views);
 void AddCalendarButton(Object& column);
+void AddLiveEventViews(Object& views);
 
 void AddEventViews(Object& views) {
     AddBattleLogViews(views);
     AddLeaderboardViews(views);
     AddCalendarViews(views);
+    AddLiveEventViews(views);
 }
 
 namespace Kit {
 
 void EventButtons(Node page) {
     Object& column = Kit::Column(page, "Event Buttons", {.spacing = 16});
-    Kit::Place(column, Kit::At::TopLeft, {104, 480}, {24, -24});
+    Kit::Place(column, Kit::At::TopLeft, {104, 600}, {24, -24});
     Button& log = Kit::IconButton(column, "Battle Log", "ui/defence", Palette::Violet, 104);
     Kit::OnClick(log, log.Owner().Add<ButtonBattleLog>(), &ButtonBattleLog::OnClick);
     AddLeaderboardButtons(column);
     AddCalendarButton(column);
+    DailyQuestsButton(column);
 }
 
 } // namespace Kit

@@ -6,6 +6,7 @@
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/events/leaderboards.h"
+#include "zarn/data/loadable_assets.h"
 
 namespace {
 
@@ -54,6 +55,15 @@ const Template<LeaderboardPlayerEntryLabelBase> TrophyEntryTemplate("Trophy Entr
     AddPlayerInfo(row, label);
     Object& value = Kit::Row(ValueCell(row), "Trophies", {.spacing = 8, .align = Align::Center});
     Kit::Icon(value, "Icon", "ui/trophy", 48);
+    label.m_textValue = Kit::Label(value, "Number", "{0}", {.size = Metrics::BodyText, .color = Palette::Ink});
+});
+
+const Template<LeaderboardPlayerEntryLabelBase> EventPointsEntryTemplate("EventPointsEntry", [](Object& root) {
+    auto& label = root.Add<LeaderboardPlayerEntryLabelSimple>();
+    Object& row = EntryFrame(root, label, label.m_bgPlayer);
+    AddPlayerInfo(row, label);
+    Object& value = Kit::Row(ValueCell(row), "Points", {.spacing = 8, .align = Align::Center});
+    Kit::Icon(value, "Icon", "icons/event_point", 48);
     label.m_textValue = Kit::Label(value, "Number", "{0}", {.size = Metrics::BodyText, .color = Palette::Ink});
 });
 
@@ -195,6 +205,11 @@ const Template<LeaderboardsView> LeaderboardsViewTemplate("LeaderboardsView", Bu
 const Template<GuildLeaderboardsView> GuildLeaderboardsViewTemplate("GuildLeaderboardsView",
                                                                     BuildGuildLeaderboardsView);
 const Template<RankRewardsView> RankRewardsViewTemplate("RankRewardsView", BuildRankRewardsView);
+
+void AddLeaderboardTemplates(Zarn::LoadableAssetsConfig& assets) {
+    assets.Add("UI/EventPointsEntry", EventPointsEntryTemplate);
+    assets.Add("UI/TrophyEntry", TrophyEntryTemplate);
+}
 
 void AddLeaderboardViews(Object& views) {
     LeaderboardsViewTemplate.Instantiate(views);

@@ -3,6 +3,7 @@
 #include "server/rules/battle_record.h"
 #include "server/rules/belongings.h"
 #include "server/rules/bots.h"
+#include "server/rules/live_events.h"
 #include "server/rules/standing.h"
 
 namespace Server {
@@ -93,6 +94,7 @@ void Settle(Session& session, BattleResult result, float progress) {
         .Result = result,
     });
     BattleRecord::AddAttack(session, *match, result, Math::Clamp01(progress), delta, botRating - bot.Rating);
+    LiveEvents::OnRankedBattle(session, result == BattleResult::Win);
 }
 
 // A battle begins and times out whether or not the player is there to see it.

@@ -7,6 +7,7 @@
 #include "protocol/leaderboards.h"
 #include "server/rules/battle_record.h"
 #include "server/rules/belongings.h"
+#include "server/rules/live_events.h"
 #include "server/rules/standing.h"
 #include "zarn/core/utils/xoshiro128.h"
 
@@ -193,24 +194,20 @@ void OnGetEventLeaderboard(Session& session, const Protocol::GetEventLeaderboard
     });
 }
 
-// Three weeks from today's midnight, in UTC.
+// Three weeks from today's midnight, in UTC, as the events run.
 void OnGetEventCalendar(Session& session, const Protocol::GetEventCalendar&) {
     constexpr TimeSpan Day{TimeSpan::TicksPerDay};
     const DateTime now = Clock::UtcNow();
     const DateTime start{now.Ticks - now.Ticks % TimeSpan::TicksPerDay};
     Protocol::EventCalendar calendar{.Start = start, .End = start + Day * 21};
-    int index = 0;
     for (const Ptr<const EventRow> row : session.Tables().Events) {
         if (!row->EventUI) {
             continue;
         }
-        // Short events come back sooner, and each starts on another day, some before today.
-        const TimeSpan duration = row->Duration.value_or(Day * 3);
-        const TimeSpan period = duration < Day * 2 ? Day * 3 : duration + Day * 4;
-        for (DateTime at = start - Day * (index % 3); at < calendar.End; at += period) {
-            calendar.Calendar.push_back({.Start = at, .End = at + duration, .ID = row->ID});
+        for (const LiveEvents::Occurrence& occurrence :
+             LiveEvents::Schedule(session.Tables(), *row, start, calendar.End)) {
+            calendar.Calendar.push_back({.Start = occurrence.Start, .End = occurrence.End, .ID = row->ID});
         }
-        ++index;
     }
     session.Send(calendar);
 }
@@ -228,6 +225,11 @@ void SendBattleLog(Session& session) {
 void RegisterLiveEvents(Handlers& handlers) {
     handlers.OnJoin.Subscribe(&SendBattleLog);
     handlers.OnTimePassed.Subscribe(&BattleRecord::RunDefences);
+    handlers.OnTimePassed.Subscribe(&LiveEvents::Run);
+    handlers.On(&LiveEvents::OnClaimQuest);
+    handlers.On(&LiveEvents::OnPlayMinigame);
+    handlers.On(&LiveEvents::OnSetEventSeen);
+    handlers.On(&LiveEvents::OnSetQuestSeen);
     handlers.On(&OnGetLeaderboard);
     handlers.On(&OnGetGuildLeaderboard);
     handlers.On(&OnGetEventLeaderboard);

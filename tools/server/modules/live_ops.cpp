@@ -4,16 +4,15 @@
 #include "protocol/minigames.h"
 #include "protocol/offers.h"
 #include "protocol/quests.h"
+#include "server/rules/live_events.h"
 
 namespace Server {
 namespace {
 
-// The stand-in runs no events. Their list comes before everything that could belong to one.
+// The events come before everything that could belong to one.
 void SendLiveOps(Session& session) {
-    session.Send(Protocol::Events{});
-    session.Send(Protocol::Quests{});
+    LiveEvents::Stream(session);
     session.Send(Protocol::Offers{});
-    session.Send(Protocol::Minigames{});
 }
 
 } // namespace
