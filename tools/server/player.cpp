@@ -36,6 +36,7 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::LiveEvents>(153, "LiveEvents"),
         Field<&Player::EventQuests>(154, "EventQuests"),
         Field<&Player::Minigames>(155, "Minigames"),
+        Field<&Player::EventEpoch>(156, "EventEpoch"),
     },
 };
 

@@ -52,6 +52,7 @@ struct Player {
     std::vector<Protocol::Event> LiveEvents;
     std::vector<Protocol::Quest> EventQuests;
     std::vector<Protocol::Minigame> Minigames;
+    std::optional<DateTime> EventEpoch;
 };
 
 } // namespace Server

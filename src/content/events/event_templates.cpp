@@ -147,7 +147,8 @@ QuestsRoadList& AddRoad(Object& parent, std::string name) {
     Object& pill = Kit::Pill(bar, "Points", 64);
     Kit::Icon(pill, "Icon", "icons/event_point", 48);
     list.m_textPoints = Kit::Value(pill, "Number", {.size = 34, .outline = true}, "0");
-    list.m_slider = Kit::Bar(Kit::FlexWidth(bar), "Progress", Palette::Gold, 40);
+    list.m_slider = Kit::Bar(bar, "Progress", Palette::Gold, 40);
+    Kit::FlexWidth(*list.m_slider);
     // The stops hang under the bar's length, placed by their anchors.
     Object& stops = Kit::Size(Kit::Group(road, "Stops"), -1, 250);
     list.m_labelParent = Kit::Stretch(Kit::Group(stops, "Track"), {150, 0, 40, 0});
@@ -336,21 +337,21 @@ ParticleSystem& Sparkles(Object& parent, std::string name, float rate) {
 void BuildWheelView(Object& root) {
     auto& view = Kit::Dialog<WheelOfFortuneView>(root);
     Object& panel = Kit::Place(Kit::Panel(root, "Panel", Palette::Surface, {.spacing = 18, .padding = 36}),
-                               Kit::At::Center, {1000, 1700});
+                               Kit::At::Center, {1000, 1560});
     view.m_eventTitleLabel = AddTitle(panel);
     Kit::CloseButton(panel);
 
-    Object& stage = Kit::Size(Kit::Group(panel, "Stage"), -1, 800);
-    Object& wheel = Kit::Place(Kit::Group(stage, "Wheel"), Kit::At::Center, Vec2(760));
+    Object& stage = Kit::Size(Kit::Group(panel, "Stage"), -1, 760);
+    Object& wheel = Kit::Place(Kit::Group(stage, "Wheel"), Kit::At::Center, Vec2(740));
     Kit::Stretch(Kit::Picture(wheel, "Face", Sprite::Load("ui/wheel")));
     view.m_rotate = wheel;
     for (int i = 0; i < 12; ++i) {
         const float angle = glm::radians(static_cast<float>(i) * WheelMotion::SlotAngle);
-        Object& slot = Kit::Place(Kit::Group(wheel, fmt::format("Slot {}", i)), Kit::At::Center, Vec2(120),
-                                  Vec2(std::sin(angle), std::cos(angle)) * 270.0f);
+        Object& slot = Kit::Place(Kit::Group(wheel, fmt::format("Slot {}", i)), Kit::At::Center, Vec2(104),
+                                  Vec2(std::sin(angle), std::cos(angle)) * 265.0f);
         slot.SetLocalRotation(Math::RotationZ(-static_cast<float>(i) * WheelMotion::SlotAngle));
         auto& prize = slot.Add<PrizeSlot>();
-        prize.m_itemLabelParent = slot;
+        prize.m_itemLabelParent = Kit::Stretch(Kit::TileRow(slot, "Label", 104, 0));
         view.m_prizeSlots.emplace_back(prize);
     }
     Object& pointer = Kit::Place(Kit::Group(stage, "Pointer"), Kit::At::Top, {96, 120}, {0, 10});
@@ -366,8 +367,8 @@ void BuildWheelView(Object& root) {
     view.m_spinSpeed = 540;
     view.m_spinCurve = {{0, 0}, {1, 1, Ease::OutCubic}};
 
-    Object& reward = Kit::Place(Kit::Group(stage, "Reward"), Kit::At::Center, Vec2(180));
-    view.m_rewardItemLabel = reward;
+    Object& reward = Kit::Place(Kit::Group(stage, "Reward"), Kit::At::Center, Vec2(150));
+    view.m_rewardItemLabel = Kit::Stretch(Kit::TileRow(reward, "Label", 150, 0));
     view.m_rewardAnimation = reward.Add<Animation>();
     view.m_rewardAnimation->m_playOnEnable = false;
     view.m_rewardAnimation->m_clips = {RewardHide, RewardHighlight};
@@ -389,10 +390,10 @@ void BuildWheelView(Object& root) {
 
     Object& buttons = Kit::Row(panel, "Buttons", {.spacing = 20});
     view.m_buttonCanvasGroup = buttons.Add<CanvasGroup>();
-    Object& single = Kit::FlexWidth(Kit::Group(buttons, "Single"));
+    Object& single = Kit::FlexWidth(Kit::Column(buttons, "Single", {.spacing = 6, .align = Align::Center}));
     view.m_buttonSpin = Kit::PayButton(single, "Spin", "MI_WHEEL_SPIN", Palette::Green, 120);
     view.m_discountLabelSpin = Kit::DiscountSticker(single, "Discount");
-    Object& batch = Kit::FlexWidth(Kit::Group(buttons, "Batch"));
+    Object& batch = Kit::FlexWidth(Kit::Column(buttons, "Batch", {.spacing = 6, .align = Align::Center}));
     view.m_buttonMultiSpin = Kit::PayButton(batch, "Multi Spin", "MI_WHEEL_SPIN_BATCH", Palette::Blue, 120);
     view.m_discountLabelMultiSpin = Kit::DiscountSticker(batch, "Discount");
     view.m_contentNoSpinsLeft =

@@ -200,12 +200,13 @@ void OnGetEventCalendar(Session& session, const Protocol::GetEventCalendar&) {
     const DateTime now = Clock::UtcNow();
     const DateTime start{now.Ticks - now.Ticks % TimeSpan::TicksPerDay};
     Protocol::EventCalendar calendar{.Start = start, .End = start + Day * 21};
+    const DateTime epoch = LiveEvents::EpochOf(session.GetPlayer());
     for (const Ptr<const EventRow> row : session.Tables().Events) {
         if (!row->EventUI) {
             continue;
         }
         for (const LiveEvents::Occurrence& occurrence :
-             LiveEvents::Schedule(session.Tables(), *row, start, calendar.End)) {
+             LiveEvents::Schedule(session.Tables(), *row, epoch, start, calendar.End)) {
             calendar.Calendar.push_back({.Start = occurrence.Start, .End = occurrence.End, .ID = row->ID});
         }
     }

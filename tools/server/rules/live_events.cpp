@@ -178,10 +178,10 @@ void RemoveWithEvent(Session& session, int64_t eventID) {
     });
 }
 
-std::vector<Protocol::Event> Due(const GameTables& tables, DateTime now) {
+std::vector<Protocol::Event> Due(const GameTables& tables, DateTime epoch, DateTime now) {
     std::vector<Protocol::Event> due;
     for (const Ptr<const EventRow> row : tables.Events) {
-        for (const Occurrence& occurrence : Schedule(tables, *row, now - AnnouncedFor, now + AnnouncedFor)) {
+        for (const Occurrence& occurrence : Schedule(tables, *row, epoch, now - AnnouncedFor, now + AnnouncedFor)) {
             if (now < occurrence.Start - AnnouncedFor || now >= occurrence.End + KeptAfterEnd) {
                 continue;
             }
@@ -214,22 +214,27 @@ Ptr<const EventRow> ParentOf(const GameTables& tables, const EventRow& row) {
     return nullptr;
 }
 
-std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, DateTime from, DateTime to) {
+DateTime EpochOf(Player& player) {
+    if (!player.EventEpoch) {
+        const DateTime now = Clock::UtcNow();
+        player.EventEpoch = DateTime{now.Ticks - now.Ticks % TimeSpan::TicksPerDay};
+    }
+    return *player.EventEpoch;
+}
+
+std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, DateTime epoch, DateTime from,
+                                 DateTime to) {
     if (const auto parent = ParentOf(tables, row)) {
-        return Schedule(tables, *parent, from, to);
+        return Schedule(tables, *parent, epoch, from, to);
     }
     const TimeSpan duration = std::max(row.Duration.value_or(Day * 3), TimeSpan{TimeSpan::TicksPerHour});
     const bool daily = duration <= Day;
     const TimeSpan period = daily ? Day : duration + Day * 4;
-    const int64_t offset = daily ? 0 : -(IndexOf(tables, row) % 3) * TimeSpan::TicksPerDay;
-    // Occurrence k starts at k periods from the calendar's first day, moved by the offset.
-    const int64_t first = (from.Ticks - duration.Ticks - offset) / period.Ticks;
+    const DateTime first = epoch - Day * (daily ? 0 : IndexOf(tables, row) % 2);
     std::vector<Occurrence> occurrences;
-    for (int64_t k = std::max<int64_t>(first, 0);; ++k) {
-        const DateTime start{k * period.Ticks + offset};
-        if (start >= to) {
-            break;
-        }
+    // Whole periods from the first start to just before `from`.
+    const int64_t skipped = from > first ? std::max<int64_t>((from - first - duration).Ticks / period.Ticks, 0) : 0;
+    for (DateTime start = first + period * static_cast<double>(skipped); start < to; start += period) {
         if (start + duration > from) {
             occurrences.push_back({start, start + duration});
         }
@@ -240,7 +245,7 @@ std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, 
 void Run(Session& session) {
     Player& player = session.GetPlayer();
     const GameTables& tables = session.Tables();
-    const std::vector<Protocol::Event> due = Due(tables, Clock::UtcNow());
+    const std::vector<Protocol::Event> due = Due(tables, EpochOf(player), Clock::UtcNow());
     std::vector<int64_t> gone;
     for (const Protocol::Event& event : player.LiveEvents) {
         if (std::ranges::find(due, event.EventID, &Protocol::Event::EventID) == due.end()) {

@@ -17,9 +17,12 @@ struct Occurrence {
     DateTime End;
 };
 
-// When an event row runs between two times. Events of a day run every day; longer ones come back after a pause,
-// each starting on another day. A child runs with its parent.
-std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, DateTime from, DateTime to);
+// When an event row runs between two times, counted from the day that the player first came. Events of a day run
+// every day; longer ones come back after a pause, some starting a day early. A child runs with its parent.
+std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, DateTime epoch, DateTime from,
+                                 DateTime to);
+// The player's first day, which the schedule starts from.
+DateTime EpochOf(Player& player);
 // The row whose child this one is, by name: EVENT_X_Y belongs to EVENT_X.
 Ptr<const EventRow> ParentOf(const GameTables& tables, const EventRow& row);
 
