@@ -11,6 +11,7 @@
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/labels/time_labels.h"
 #include "game/ui/events/battle_log.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ const Template<BattleLogLabel> BattleLogLabelTemplate("Battle Log Entry", BuildB
 const Template<BattleLogView> BattleLogViewTemplate("BattleLogView", BuildBattleLogView);
 const Template<RecapView> RecapViewTemplate("RecapView", BuildRecapView);
 
-void AddBattleLogViews(Object& views) {
-    BattleLogViewTemplate.Instantiate(views);
-    RecapViewTemplate.Instantiate(views);
+void AddBattleLogViews(Zarn::ViewManager& layer) {
+    layer.Register(BattleLogViewTemplate);
+    layer.Register(RecapViewTemplate);
 }

@@ -7,6 +7,7 @@
 #include "game/ui/common/labels/time_labels.h"
 #include "game/ui/common/selectors/selectors.h"
 #include "game/ui/events/event_calendar.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -80,8 +81,8 @@ void BuildCalendarView(Object& root) {
 
 const Template<EventCalendarView> EventCalendarViewTemplate("EventCalendarView", BuildCalendarView);
 
-void AddCalendarViews(Object& views) {
-    EventCalendarViewTemplate.Instantiate(views);
+void AddCalendarViews(Zarn::ViewManager& layer) {
+    layer.Register(EventCalendarViewTemplate);
 }
 
 void AddCalendarButton(Object& column) {

@@ -24,6 +24,7 @@
 #include "game/ui/menu/items/bundle_label.h"
 #include "zarn/data/loadable_assets.h"
 #include "zarn/ui/time/countdowns.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -419,13 +420,13 @@ const Template<QuestCompletedView> QuestCompletedViewTemplate("QuestCompletedVie
 const Template<WheelOfFortuneView> WheelOfFortuneViewTemplate("WheelOfFortuneView", BuildWheelView);
 const Template<MinigameRewardRoadView> MinigameRewardRoadViewTemplate("MinigameRewardRoadView", BuildRewardRoadView);
 
-void AddLiveEventViews(Object& views) {
-    EventQuestsViewTemplate.Instantiate(views);
-    EventLeaderboardViewTemplate.Instantiate(views);
-    DailyQuestsViewTemplate.Instantiate(views);
-    QuestCompletedViewTemplate.Instantiate(views);
-    WheelOfFortuneViewTemplate.Instantiate(views);
-    MinigameRewardRoadViewTemplate.Instantiate(views);
+void AddLiveEventViews(Zarn::ViewManager& layer) {
+    layer.Register(EventQuestsViewTemplate);
+    layer.Register(EventLeaderboardViewTemplate);
+    layer.Register(DailyQuestsViewTemplate);
+    layer.Register(QuestCompletedViewTemplate);
+    layer.Register(WheelOfFortuneViewTemplate);
+    layer.Register(MinigameRewardRoadViewTemplate);
 }
 
 void AddLeaderboardTemplates(Zarn::LoadableAssetsConfig& assets);

@@ -1,19 +1,20 @@
 #include "content/events/event_views.h"
 
 #include "game/ui/events/battle_log.h"
+#include "zarn/ui/view_manager.h"
 
-void AddBattleLogViews(Object& views);
-void AddLeaderboardViews(Object& views);
+void AddBattleLogViews(Zarn::ViewManager& layer);
+void AddLeaderboardViews(Zarn::ViewManager& layer);
 void AddLeaderboardButtons(Object& column);
-void AddCalendarViews(Object& views);
+void AddCalendarViews(Zarn::ViewManager& layer);
 void AddCalendarButton(Object& column);
-void AddLiveEventViews(Object& views);
+void AddLiveEventViews(Zarn::ViewManager& layer);
 
-void AddEventViews(Object& views) {
-    AddBattleLogViews(views);
-    AddLeaderboardViews(views);
-    AddCalendarViews(views);
-    AddLiveEventViews(views);
+void AddEventViews(Zarn::ViewManager& layer) {
+    AddBattleLogViews(layer);
+    AddLeaderboardViews(layer);
+    AddCalendarViews(layer);
+    AddLiveEventViews(layer);
 }
 
 namespace Kit {

@@ -7,10 +7,11 @@ class ScrollView;
 
 namespace Zarn {
 class LoadableAssetsConfig;
-}
+class ViewManager;
+} // namespace Zarn
 
 // The battle log, the rankings, the calendar and everything else that follows the live game.
-void AddEventViews(Object& views);
+void AddEventViews(Zarn::ViewManager& layer);
 
 extern const Template<BattleLogLabel> BattleLogLabelTemplate;
 

@@ -7,6 +7,7 @@
 #include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/events/leaderboards.h"
 #include "zarn/data/loadable_assets.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -211,10 +212,10 @@ void AddLeaderboardTemplates(Zarn::LoadableAssetsConfig& assets) {
     assets.Add("UI/TrophyEntry", TrophyEntryTemplate);
 }
 
-void AddLeaderboardViews(Object& views) {
-    LeaderboardsViewTemplate.Instantiate(views);
-    GuildLeaderboardsViewTemplate.Instantiate(views);
-    RankRewardsViewTemplate.Instantiate(views);
+void AddLeaderboardViews(Zarn::ViewManager& layer) {
+    layer.Register(LeaderboardsViewTemplate);
+    layer.Register(GuildLeaderboardsViewTemplate);
+    layer.Register(RankRewardsViewTemplate);
 }
 
 void AddLeaderboardButtons(Object& column) {

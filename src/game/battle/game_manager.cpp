@@ -169,9 +169,7 @@ void GameManager::StartIntro(bool showIngameView) {
 }
 
 void GameManager::ShowIngameView() {
-    auto& view = Zarn::View::Create<IngameView>();
-    view.Prepare();
-    view.Show();
+    Zarn::View::Open<IngameView>(*this);
 }
 
 void GameManager::StartLevel() {
@@ -208,7 +206,7 @@ void GameManager::Restart() {
     } else {
         return;
     }
-    IngameView::Instance->Prepare();
+    IngameView::Instance->Prepare(*this);
     StartLevel();
 }
 
@@ -216,7 +214,7 @@ void GameManager::Clear() {
     m_phase = Phase::Turn;
     m_moveTweenSequence.Stop();
     StopRoutines();
-    m_resultView = nullptr;
+    m_openResult = nullptr;
 
     if (const Shared<::Level> level = std::exchange(m_level, nullptr)) {
         level->Clear();

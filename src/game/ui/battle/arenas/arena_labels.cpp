@@ -79,9 +79,7 @@ void ArenaTitleLabel::Refresh() {
 }
 
 void ArenaTitleLabel::OnInfo() {
-    auto& view = Zarn::View::Create<ArenaInfoView>();
-    view.Prepare(m_data);
-    view.Show();
+    Zarn::View::Open<ArenaInfoView>(m_data);
 }
 
 void ArenaTitleLabel::OnEnable() {
@@ -108,7 +106,7 @@ void ArenaQuestLabel::Prepare(Ptr<const QuestRow> data) {
 }
 
 void ButtonArenas::OnClick() {
-    Zarn::View::Create<ArenaView>().Show();
+    Zarn::View::Open<ArenaView>();
 }
 
 void ButtonArenas::OnEnable() {

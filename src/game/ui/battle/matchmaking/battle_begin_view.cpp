@@ -12,15 +12,15 @@
 #include "game/ui/battle/matchmaking/matchmaking_overlay.h"
 #include "game/ui/battle/matchmaking/opponent_labels.h"
 #include "game/ui/battle/pause/pause_view.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/social/profile/trophy_label.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/time/countdowns.h"
 #include "zarn/ui/view_manager.h"
 
 void BattleBeginView::Attack() {
     ShowOpponent(false);
-    Zarn::Connection::Send<Protocol::StartMultiplayerBattle>();
+    Tell(Protocol::StartMultiplayerBattle{});
 }
 
 void BattleBeginView::NextOpponent() {
@@ -32,14 +32,14 @@ void BattleBeginView::NextOpponent() {
 }
 
 void BattleBeginView::Retreat() {
-    Zarn::Connection::Send<Protocol::CancelMatchmaking>();
+    Tell(Protocol::CancelMatchmaking{});
 }
 
 void BattleBeginView::Forfeit() {
     const auto giveUp = [this] {
         if (const Shared<Level>& level = GameManager::Instance->Level()) {
             HandleInput(false);
-            Zarn::Connection::Send(Protocol::ForfeitMultiplayerBattle{level->Progress()});
+            Tell(Protocol::ForfeitMultiplayerBattle{level->Progress()});
         }
     };
     ConfirmForfeit(CustomizableButton::Color::Orange, Bind(this, giveUp));
