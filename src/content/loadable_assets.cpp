@@ -7,6 +7,7 @@
 #include "content/battle/theme_templates.h"
 #include "content/battle_ui/battle_views.h"
 #include "content/common/widgets.h"
+#include "content/events/event_views.h"
 #include "content/home/home_templates.h"
 #include "content/items/items.h"
 #include "content/shop/shop.h"
@@ -64,6 +65,7 @@ void InstallLoadableAssets() {
     AddItemTemplates(assets);
     AddSettingsControls(assets);
     AddShopTemplates(assets);
+    AddEventTemplates(assets);
     assets.Add("UI/ProgressIndicator", ProgressIndicatorTemplate);
     assets.Add("UI/ArenaLabel", ArenaLabelTemplate);
     assets.Add("UI/ArenaLabelBuffed", BuffedArenaLabelTemplate);

@@ -33,6 +33,13 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::Offers>(21, "Offers"),
         Field<&Player::PendingOfferID>(22, "PendingOfferID"),
         Field<&Player::PendingSelection>(23, "PendingSelection"),
+        Field<&Player::BattleLog>(150, "BattleLog"),
+        Field<&Player::LastBattleLogID>(151, "LastBattleLogID"),
+        Field<&Player::NextDefenceAt>(152, "NextDefenceAt"),
+        Field<&Player::LiveEvents>(153, "LiveEvents"),
+        Field<&Player::EventQuests>(154, "EventQuests"),
+        Field<&Player::Minigames>(155, "Minigames"),
+        Field<&Player::EventEpoch>(156, "EventEpoch"),
     },
 };
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "protocol/battle_log.h"
 #include "protocol/campaigns.h"
+#include "protocol/events.h"
 #include "protocol/item_generators.h"
 #include "protocol/loot_boxes.h"
 #include "protocol/matchmaking.h"
+#include "protocol/minigames.h"
 #include "protocol/offers.h"
+#include "protocol/quests.h"
 #include "zarn/protocol/inventory.h"
 
 namespace Server {
@@ -47,6 +51,15 @@ struct Player {
     std::optional<int64_t> PendingOfferID;
     // The choices that a selection box has offered and that are still to be made.
     Shared<Protocol::LootBoxOpenResult> PendingSelection;
+    // The battle log and the bots' attacks on the player. Tags from 150 on.
+    std::vector<Protocol::BattleLogEntry> BattleLog;
+    int64_t LastBattleLogID = 0;
+    std::optional<DateTime> NextDefenceAt;
+    // The events that run for the player now, with their quests and minigames.
+    std::vector<Protocol::Event> LiveEvents;
+    std::vector<Protocol::Quest> EventQuests;
+    std::vector<Protocol::Minigame> Minigames;
+    std::optional<DateTime> EventEpoch;
 };
 
 } // namespace Server

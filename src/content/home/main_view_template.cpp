@@ -3,6 +3,7 @@
 #include "content/collection/collection.h"
 #include "content/common/labels.h"
 #include "content/common/scrolling.h"
+#include "content/events/event_views.h"
 #include "content/home/menu_screen.h"
 #include "content/home/player_labels.h"
 #include "content/shop/shop.h"
@@ -126,6 +127,7 @@ void BuildPlayPage(SnappingScrollerElement& page) {
     Button& settings = Kit::IconButton(page, "Settings", "ui/settings", Palette::Violet, 104);
     Kit::OnClick(settings, settings.Owner().Add<ButtonSettings>(), &ButtonSettings::OnClick);
     Kit::Place(settings, Kit::At::TopRight, Vec2(104), {-24, -24});
+    Kit::EventButtons(page);
 }
 
 // Lays the pages out so that this one is in sight from the first frame, at any screen size.

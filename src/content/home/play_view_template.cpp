@@ -1,6 +1,7 @@
 #include "content/home/home_templates.h"
 
 #include "content/common/widgets.h"
+#include "content/events/event_views.h"
 #include "content/home/menu_screen.h"
 #include "content/home/play_buttons.h"
 #include "content/home/player_labels.h"
@@ -177,6 +178,8 @@ void BuildPlayView(Object& root) {
     AddCampaignCard(journey.Content(), "Adventure", "CAMPAIGN_ADVENTURE", "MI_CAMPAIGN_LEVEL_X_OF_Y");
     AddCampaignCard(journey.Content(), "Boss Fight", "CAMPAIGN_BOSS_FIGHT", "MI_CAMPAIGN_LEVEL_X_OF_Y");
     AddCampaignCard(journey.Content(), "Endless", "CAMPAIGN_INFINITE", "MI_CAMPAIGN_LEVEL_X");
+
+    Kit::Hide(Kit::TabPage(Kit::Stretch(Kit::EventsPage(pages), {-20, 0}), *view.m_navigator, "TAB_EVENTS"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "content/battle_ui/battle_views.h"
 #include "content/collection/collection.h"
 #include "content/common/popups.h"
+#include "content/events/event_views.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
 #include "content/items/items.h"
@@ -58,6 +59,9 @@ void AddViews(Zarn::ViewManager& layer) {
     layer.Register(SettingsViewTemplate);
     layer.Register(AccountSyncDialogTemplate);
     layer.Register(AccountDeleteDialogTemplate);
+
+    // Live events, rankings and the battle log.
+    AddEventViews(layer);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "game/battle/game_flow_manager.h"
 
 #include "game/battle/game_manager.h"
+#include "game/systems/battles/battle_log.h"
 #include "game/systems/battles/multiplayer_battles.h"
 #include "game/systems/instance_system.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/matchmaking/battle_begin_view.h"
 #include "game/ui/battle/result/level_result_view.h"
+#include "game/ui/events/battle_log.h"
 #include "game/ui/menu/home/main_view.h"
 #include "zarn/ui/view_manager.h"
 
@@ -28,5 +30,9 @@ void GameFlowManager::InstanceSystem_OnInstanceJoined() {
     if (droppedByServer || resultLost) {
         TutorialManager::Instance->EndTutorial();
         game.ReturnHome();
+    }
+    const auto views = Ptr(Zarn::ViewManager::GetByName("Views"));
+    if (BattleLog::Instance->UnseenCount() > 0 && !views->Has<RecapView>()) {
+        Zarn::View::Create<RecapView>().Show();
     }
 }

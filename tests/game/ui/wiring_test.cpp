@@ -6,18 +6,28 @@
 #include "game/battle/ui/level_block_introductions.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/card_rows.h"
+#include "game/data/rows/event_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/data/rows/level_rows.h"
 #include "game/systems/account.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/items/inventory.h"
+#include "game/systems/live_ops/events.h"
+#include "game/systems/live_ops/minigames.h"
 #include "game/systems/live_ops/offers.h"
+#include "game/systems/live_ops/quests.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/arenas/arena_views.h"
 #include "game/ui/battle/matchmaking/battle_begin_view.h"
 #include "game/ui/battle/pause/pause_view.h"
 #include "game/ui/battle/result/level_result_view.h"
 #include "game/ui/common/popups/generic_dialog.h"
+#include "game/ui/events/battle_log.h"
+#include "game/ui/events/event_calendar.h"
+#include "game/ui/events/event_views.h"
+#include "game/ui/events/leaderboards.h"
+#include "game/ui/events/quests.h"
+#include "game/ui/events/wheel_of_fortune.h"
 #include "game/ui/menu/cards/item_upgrade_view.h"
 #include "game/ui/menu/collection/card_view.h"
 #include "game/ui/menu/collection/wild_cards.h"
@@ -147,6 +157,25 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
             .ItemID = -9, .TypeID = lootbox("BOX_BUNDLE")->ID, .Context = InventoryContextRow::LootBox->ID, .Count = 1};
         Zarn::Connection::Deliver(Zarn::Protocol::AddItem{.Item = MakeShared<Zarn::Protocol::Item>(box)});
     });
+
+    // The live game.
+    const Shared<Event> ranked =
+        Events::Instance->State().FindFirst([](const Event& event) { return event.Data && event.Data->Leaderboard; });
+    Try([] { View::Open<BattleLogView>(); });
+    Try([] { View::Open<RecapView>(); });
+    Try([] { View::Open<LeaderboardsView>(); });
+    Try([] { View::Open<GuildLeaderboardsView>(); });
+    Try([&] { View::Open<RankRewardsView>(ranked); });
+    Try([&] { View::Open<EventLeaderboardView>(ranked); });
+    Try([&] { View::Open<EventQuestsView>(ranked); });
+    Try([] { View::Open<EventCalendarView>(); });
+    Try([] { View::Open<DailyQuestsView>(); });
+    if (const Shared<Quest> quest = Quests::Instance->State().FindFirst([](const Quest&) { return true; })) {
+        Try([&] { View::Open<QuestCompletedView>(quest); });
+    }
+    const Shared<Minigame> wheel = Minigames::Instance->State().FindFirst([](const Minigame&) { return true; });
+    Try([&] { View::Open<WheelOfFortuneView>(wheel ? wheel->Event : nullptr, wheel); });
+    Try([&] { View::Open<MinigameRewardRoadView>(wheel, wheel ? wheel->Event : nullptr); });
 
     // The battle's own views, in a battle.
     Game().PrepareCampaign(adventure, 0);

@@ -1,7 +1,9 @@
 #include "server/modules/modules.h"
 
+#include "server/rules/battle_record.h"
 #include "server/rules/belongings.h"
 #include "server/rules/bots.h"
+#include "server/rules/live_events.h"
 #include "server/rules/standing.h"
 
 namespace Server {
@@ -91,6 +93,8 @@ void Settle(Session& session, BattleResult result, float progress) {
         .Rewards = std::move(rewards),
         .Result = result,
     });
+    BattleRecord::AddAttack(session, *match, result, Math::Clamp01(progress), delta, botRating - bot.Rating);
+    LiveEvents::OnRankedBattle(session, result == BattleResult::Win);
 }
 
 // A battle begins and times out whether or not the player is there to see it.

@@ -3,6 +3,7 @@
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/event_rows.h"
 #include "server/rules/belongings.h"
+#include "server/rules/live_events.h"
 #include "server/rules/standing.h"
 
 namespace Server {
@@ -113,6 +114,7 @@ void OnEndCampaignLevel(Session& session, const Protocol::EndCampaignLevel& end)
         campaign->Progress = std::max(campaign->Progress, results.Progress);
         if (end.Result == BattleResult::Win) {
             results.Rewards = Win(session, *campaign, *level);
+            LiveEvents::OnCampaignLevelWon(session);
         }
         SendUpdate(session, *campaign);
     }

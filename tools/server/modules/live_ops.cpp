@@ -4,15 +4,14 @@
 #include "protocol/minigames.h"
 #include "protocol/offers.h"
 #include "protocol/quests.h"
+#include "server/rules/live_events.h"
 
 namespace Server {
 namespace {
 
-// The stand-in runs no events. Their list comes before everything that could belong to one; the shop sends the offers.
+// The events come before everything that could belong to one; the shop sends the offers.
 void SendLiveOps(Session& session) {
-    session.Send(Protocol::Events{});
-    session.Send(Protocol::Quests{});
-    session.Send(Protocol::Minigames{});
+    LiveEvents::Stream(session);
 }
 
 } // namespace

@@ -18,12 +18,13 @@ void RegisterCampaigns(Handlers& handlers);
 void RegisterTutorials(Handlers& handlers);
 void RegisterBattles(Handlers& handlers);
 void RegisterShop(Handlers& handlers);
+void RegisterLiveEvents(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
     &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,   &RegisterInstance,
     &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterGenerators, &RegisterLiveOps,
-    &RegisterShop,         &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,
+    &RegisterShop,         &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,    &RegisterLiveEvents,
 };
 
 } // namespace Server

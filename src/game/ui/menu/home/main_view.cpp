@@ -2,14 +2,18 @@
 
 #include "game/data/rows/item_rows.h"
 #include "game/data/rows/shop_rows.h"
+#include "game/systems/battles/battle_log.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/events/battle_log.h"
+#include "game/ui/events/quests.h"
 #include "game/ui/menu/shop/lootbox_open_view.h"
 #include "game/ui/menu/shop/purchase_views.h"
 #include "zarn/core/host/app_rating.h"
+#include "zarn/ui/view_manager.h"
 
 void MainView::OnEnable() {
     Observe(InstanceSystem::OnInstanceJoined, &MainView::OnBecameTopmost);
@@ -37,7 +41,15 @@ Routine MainView::PopupSequence() {
     if (TutorialManager::InTutorial()) {
         co_return;
     }
-    // One popup at a time: the defence recap and a completed quest come before these.
+    // One popup at a time, in this order.
+    if (BattleLog::Instance->UnseenCount() > 0 && !Ptr(Zarn::ViewManager::GetByName("Views"))->Has<RecapView>()) {
+        Open<RecapView>();
+        co_return;
+    }
+    if (const auto quest = QuestCompletedView::Pending()) {
+        Open<QuestCompletedView>(quest);
+        co_return;
+    }
     if (LootboxOpenView::TryOpenAll()) {
         co_return;
     }
@@ -45,9 +57,7 @@ Routine MainView::PopupSequence() {
     const Shared<Offer> upsell = Offers::Instance->State().FindFirst(
         [](const Offer& offer) { return !offer.Seen() && offer.UIData && offer.UIData->Upsell; });
     if (upsell) {
-        auto& view = Create<UpsellView>();
-        view.Prepare(upsell, true);
-        view.Show();
+        Open<UpsellView>(upsell, true);
         co_return;
     }
     Zarn::AppRating::Instance->ShowIfRequested();

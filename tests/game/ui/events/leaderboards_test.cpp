@@ -1,0 +1,93 @@
+#include "game/ui/home/home_fixture.h"
+
+#include "engine/ui/widgets/slider.h"
+#include "game/data/rows/item_rows.h"
+#include "game/systems/account.h"
+#include "game/ui/common/selectors/tab_navigator.h"
+#include "game/ui/events/leaderboards.h"
+#include "game/ui/events/ranking_values.h"
+#include "platform/encoding.h"
+#include "protocol/game_messages.h"
+#include "zarn/data/text_localizer.h"
+#include "zarn/protocol/message_serializer.h"
+
+#include <limits>
+
+namespace {
+
+std::string Frame(const Zarn::Message& message) {
+    Zarn::MessageSerializer serializer;
+    serializer.RegisterTypesWithOpcode(true, Protocol::GameMessages());
+    return Encoding::ToHex(serializer.Serialize(message));
+}
+
+TEST(RankingValuesTest, TruncateTowardZeroAndSaturate) {
+    constexpr int Most = std::numeric_limits<int>::max();
+    constexpr int Least = std::numeric_limits<int>::min();
+    for (const auto& [value, expected] : std::initializer_list<std::pair<double, int>>{
+             {12.75, 12}, {-3.5, -3}, {0, 0}, {1e12, Most}, {-1e12, Least}, {std::nan(""), 0}}) {
+        EXPECT_EQ(RankingValues::Truncate(value), expected) << value;
+    }
+    EXPECT_EQ(RankingValues::LevelAndProgress(12.75), std::pair(12, 0.75f));
+    EXPECT_EQ(RankingValues::LevelAndProgress(std::numeric_limits<double>::infinity()).second, 0);
+}
+
+class LeaderboardTest : public HomeTest {
+protected:
+};
+
+TEST_F(LeaderboardTest, ExperienceAtALowerBoundIsThatLevelWithNothingIntoIt) {
+    const Ptr<const PlayerLevelRow> level = GameData::PlayerLevels[2];
+    EXPECT_EQ(RankingValues::PlayerLevelOf(level->LowerBound), level);
+    EXPECT_EQ(RankingValues::PlayerLevelOf(level->LowerBound - 1), GameData::PlayerLevels[1]);
+    EXPECT_FALSE(RankingValues::PlayerLevelOf(-1));
+}
+
+TEST_F(LeaderboardTest, AListAsksWhenEnabledAndTakesAnAnswerOfAnyType) {
+    Zarn::View::Create<LeaderboardsView>().Show();
+    Await([] { return !Scenes::FindAll<LeaderboardPlayerEntryLabelBase>().empty(); });
+    const auto asked = Sent<Protocol::GetLeaderboard>();
+    ASSERT_FALSE(asked.empty());
+    // Rating and Global are the defaults, which the wire leaves out.
+    EXPECT_EQ(Frame(asked.back()), "0301");
+
+    LeaderboardPlayerList& list = *Scenes::Find<LeaderboardPlayerList>();
+    list.m_type = Protocol::Leaderboard::LeaderboardType::XP;
+    list.m_scope = Protocol::Leaderboard::LeaderboardScope::Country;
+    list.Owner().SetActive(false);
+    list.Owner().SetActive(true);
+    EXPECT_EQ(Frame(Sent<Protocol::GetLeaderboard>().back()), "030108021001");
+
+    const int own = Account::Instance->Profile()->UserID;
+    Push(Protocol::Leaderboard{.Type = Protocol::Leaderboard::LeaderboardType::Adventure,
+                               .Entries = {{.Rank = 1, .UserID = 99, .UserName = "Top", .Value = 12.75f},
+                                           {.Rank = 2, .UserID = own, .UserName = "Me", .Value = 3}}});
+    Sync();
+    Step(3);
+    ASSERT_EQ(list.Held()->Entries.size(), 2u);
+    int players = 0;
+    for (auto* entry : Scenes::FindAll<LeaderboardPlayerEntryLabelBase>()) {
+        players += entry->m_bgPlayer->IsActive();
+        EXPECT_NE(entry->m_bgPlayer->IsActive(), entry->m_bgDefault->IsActive());
+    }
+    EXPECT_EQ(players, 1);
+}
+
+TEST_F(LeaderboardTest, ACampaignLevelShowsTheWholeLevelAndTheRestOnItsSlider) {
+    Zarn::View::Create<LeaderboardsView>().Show();
+    Step(2);
+    for (Tab* tab : Scenes::FindAll<Tab>(Inactive::Include)) {
+        if (tab->m_idText == "TAB_RANK_ADVENTURE") {
+            tab->Owner().SetActive(true);
+        }
+    }
+    Await([] { return !Scenes::FindAll<LeaderboardPlayerEntryCampaignLevel>().empty(); });
+    Push(Protocol::Leaderboard{.Entries = {{.Rank = 1, .UserID = 99, .UserName = "Top", .Value = 12.75f}}});
+    Step(3);
+    const auto shown = Scenes::FindAll<LeaderboardPlayerEntryCampaignLevel>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->m_textValue->GetText().ShownText(), "Level 12");
+    EXPECT_FLOAT_EQ(shown[0]->m_slider->Value(), 0.75f);
+}
+
+} // namespace
