@@ -18,12 +18,13 @@ void RegisterLiveOps(Handlers& handlers);
 void RegisterCampaigns(Handlers& handlers);
 void RegisterTutorials(Handlers& handlers);
 void RegisterBattles(Handlers& handlers);
+void RegisterGuilds(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
     &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,  &RegisterInstance,
     &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterPurchases, &RegisterGenerators,
-    &RegisterLiveOps,      &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,
+    &RegisterLiveOps,      &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,   &RegisterGuilds,
 };
 
 } // namespace Server

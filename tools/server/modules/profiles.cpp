@@ -22,10 +22,11 @@ void SendAccount(Session& session) {
 
 void OnGetPlayerProfile(Session& session, const Protocol::GetPlayerProfile& request) {
     const Shared<Protocol::PlayerProfile> bot = session.GetPlayer().LastOpponent;
-    if (const Shared<Player> player = session.GetWorld().Players.Find(request.UserID)) {
-        session.Send(Standing::ProfileOf(session.Tables(), *player));
-    } else if (bot && bot->UserID == request.UserID) {
+    // The last opponent is shown with the deck it played.
+    if (bot && bot->UserID == request.UserID) {
         session.Send(*bot);
+    } else if (const Shared<Player> player = session.GetWorld().Players.Find(request.UserID)) {
+        session.Send(Standing::ProfileOf(session.Tables(), *player));
     }
 }
 
