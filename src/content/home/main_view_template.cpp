@@ -2,6 +2,7 @@
 
 #include "content/common/labels.h"
 #include "content/common/scrolling.h"
+#include "content/guild/guild_templates.h"
 #include "content/home/menu_screen.h"
 #include "content/home/player_labels.h"
 #include "engine/animation/animation.h"
@@ -150,7 +151,7 @@ void BuildMainView(Object& root) {
     SnappingScrollerElement& play = AddPage(navigator, "Play Page", "TAB_PLAY");
     BuildPlayPage(play);
     AddLockedPage(navigator, "Defence Page", "TAB_DEFENCE");
-    AddLockedPage(navigator, "Guild Page", "TAB_GUILD");
+    BuildGuildPage(AddPage(navigator, "Guild Page", "TAB_GUILD"));
     StartOn(navigator, play.Owner());
 }
 

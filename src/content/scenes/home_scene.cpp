@@ -5,6 +5,7 @@
 #include "content/battle/editor_templates.h"
 #include "content/battle_ui/battle_views.h"
 #include "content/common/popups.h"
+#include "content/guild/guild_templates.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
 #include "content/items/items.h"
@@ -48,6 +49,9 @@ void AddViews(Object& views) {
     SettingsViewTemplate.Instantiate(views);
     AccountSyncDialogTemplate.Instantiate(views);
     AccountDeleteDialogTemplate.Instantiate(views);
+
+    // Guilds.
+    AddGuildViews(views);
 }
 
 } // namespace
