@@ -123,6 +123,7 @@ TEST_F(GuildServerTest, AppliesToAnApplicationGuildAndJoinsAnOpenOneWhichDropsTh
 
 TEST_F(GuildServerTest, ChecksEveryRoleItselfAndKeepsALeader) {
     const auto [guildID, members] = BotGuild(Wire::Settings::JoinModeType::Open);
+    // Bot guilds are made with a leader, two elders, three veterans and at least one member, in that order.
     const int leader = members[0], elder = members[1], veteran = members[3], member = members.back();
     const int me = AccountUserID();
     Zarn::Connection::Send(Wire::Join{.GuildID = guildID});

@@ -238,6 +238,23 @@ void BuildMembersView(Object& root) {
     view.m_loadingIndicator = Kit::Place(Kit::Spinner(root, "Loading"), Kit::At::Center, Vec2(140));
     view.m_content = Paper(column, "Content");
     view.m_membersList = AddMembersList(*view.m_content);
+    view.m_managerContent = Kit::Row(column, "Manage", {.spacing = 16});
+    Kit::OnClick(Kit::TextButton(*view.m_managerContent, "Invite", "MI_INVITE_PLAYERS", Palette::Green), view,
+                 &GuildMembersView::OpenInviteView);
+}
+
+void BuildInvitePlayersView(Object& root) {
+    auto& view = Kit::Dialog<GuildInvitePlayersView>(root);
+    Object& panel = Kit::DialogPanel(view);
+    Kit::Title(panel, "Title", "MI_INVITE_PLAYERS");
+    Kit::Label(panel, "Tag Label", "MI_INVITE_BY_TAG", Dark);
+    view.m_idInputField = Kit::TextField(panel, "Tag", "MI_PLAYER_TAG_HINT");
+    Kit::OnClick(Kit::TextButton(panel, "Send", "MI_INVITE", Palette::Green), view,
+                 &GuildInvitePlayersView::InviteWithID);
+    Kit::Label(panel, "Link Label", "MI_INVITE_BY_LINK", Dark);
+    Kit::OnClick(Kit::TextButton(panel, "Share", "MI_SHARE_LINK", Palette::Blue), view,
+                 &GuildInvitePlayersView::CopyLink);
+    Kit::CloseButton(panel);
 }
 
 void BuildOptionsView(Object& root) {
@@ -394,6 +411,7 @@ const Template<> InfoViewTemplate("Guild Info View", BuildInfoView);
 const Template<> MembersViewTemplate("Guild Members View", BuildMembersView);
 const Template<> OptionsViewTemplate("Guild Options View", BuildOptionsView);
 const Template<> CreationViewTemplate("Guild Creation View", BuildCreationView);
+const Template<> GuildInvitePlayersViewTemplate("Guild Invite Players View", BuildInvitePlayersView);
 const Template<> InvitePlayersViewTemplate("Invite Players View", [](Object& root) {
     auto& view = Kit::Dialog<InvitePlayersView>(root);
     Object& panel = Kit::DialogPanel(view);
@@ -412,6 +430,7 @@ void AddGuildViews(Object& views) {
     MembersViewTemplate.Instantiate(views);
     OptionsViewTemplate.Instantiate(views);
     CreationViewTemplate.Instantiate(views);
+    GuildInvitePlayersViewTemplate.Instantiate(views);
     InvitePlayersViewTemplate.Instantiate(views);
     views.Add<DeepLinkManager>();
 }

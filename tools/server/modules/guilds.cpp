@@ -1231,7 +1231,7 @@ void MakeBotWorld(World& world) {
             .Message = BotMessages[index % BotMessages.size()],
         };
         const int64_t guildID = Found(world, settings);
-        const int size = index == 0 ? ConfigOf(tables).MaxSize : Dice().Range(4, 13);
+        const int size = index == 0 ? ConfigOf(tables).MaxSize : Dice().Range(7, 16);
         for (int place = 0; place < size; ++place) {
             Player& bot = *world.Players.Create();
             bot.IsBot = true;

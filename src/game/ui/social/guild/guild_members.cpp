@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/input_field.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/guild_rows.h"
 #include "game/systems/account.h"
@@ -11,6 +12,7 @@
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/common/reply_wait.h"
 #include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_search_view.h"
 #include "game/ui/social/profile/player_labels.h"
 #include "game/ui/social/profile/profile_view.h"
@@ -237,6 +239,8 @@ void GuildMembersList::Sort() {
         if (const GuildMemberLabel* label = child->Find<GuildMemberLabel>()) {
             const auto at = std::ranges::find(order, label->UserID(), &Wire::Member::UserID);
             child->SetSiblingIndex(static_cast<int>(at - order.begin()));
+            // Named for the place, so that scripts and tutorials can point at one.
+            child->SetName(fmt::format("Member-{}", at - order.begin() + 1));
         }
     }
 }
@@ -276,15 +280,55 @@ void GuildMembersView::Prepare() {
     m_loadingIndicator->SetActive(false);
     m_content->SetActive(true);
     m_membersList->PrepareMyGuild();
+    PrepareNavigator();
+}
+
+void GuildMembersView::PrepareNavigator() {
+    const auto role = Guilds::Instance->Role();
+    m_managerContent->SetActive(role && *role >= GameData::GuildConfig->ActivityViewMinPermissionRole);
+}
+
+void GuildMembersView::OpenInviteView() {
+    Create<GuildInvitePlayersView>().Show();
 }
 
 void GuildMembersView::OnEnable() {
     Observe(InstanceSystem::OnInstanceJoined, [this] {
         if (!Guilds::Instance->Guild()) {
             Close();
+        } else {
+            PrepareNavigator();
         }
     });
     Observe(Guilds::OnLeft, [this](auto) { Close(); });
+    Observe(Guilds::OnMemberChanged, [this](const Shared<Wire::Member>& member) {
+        if (member->UserID == OwnUserID()) {
+            PrepareNavigator();
+        }
+    });
+}
+
+void GuildInvitePlayersView::InviteWithID() {
+    Zarn::Connection::Send(Wire::SendJoinInvite{.UserTag = m_idInputField->GetText()});
+}
+
+void GuildInvitePlayersView::CopyLink() {
+    Zarn::Connection::Send<Wire::CreateInviteLink>();
+}
+
+void GuildInvitePlayersView::OnEnable() {
+    m_idInputField->SetText("");
+    Zarn::Connection::Listen<Wire::InviteLinkCreated>(
+        this, [](const Wire::InviteLinkCreated& created) { ShareSheet::Share(created.URL.value_or("")); });
+    Zarn::Connection::Listen<Wire::SendJoinInviteResponse>(this, [this](const Wire::SendJoinInviteResponse& response) {
+        if (response.Result == Wire::SendJoinInviteResponse::ResultCode::Ok) {
+            m_idInputField->SetText("");
+        }
+    });
+}
+
+void GuildInvitePlayersView::OnDisable() {
+    Zarn::Connection::RemoveListeners(this);
 }
 
 void GuildOptionsView::Prepare() {

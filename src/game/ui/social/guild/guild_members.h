@@ -98,17 +98,38 @@ private:
     bool m_myGuild = false;
 };
 
-// The own guild's members.
+// The own guild's members. Elders and leaders also find the way to invite players here.
 class GuildMembersView : public Zarn::View {
 public:
     Ref<Object> m_loadingIndicator;
     Ref<Object> m_content;
     Ref<GuildMembersList> m_membersList;
+    // Shown to the roles that manage applications and invitations.
+    Ref<Object> m_managerContent;
 
     void Prepare();
+    void OpenInviteView();
 
 protected:
     void OnEnable() override;
+
+private:
+    void PrepareNavigator();
+};
+
+class InputField;
+
+// Invites a player by tag, or makes a link to share.
+class GuildInvitePlayersView : public BaseGuildView {
+public:
+    Ref<InputField> m_idInputField;
+
+    void InviteWithID();
+    void CopyLink();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Search, the settings editor and leaving the guild.
