@@ -76,11 +76,15 @@ GuildLabel& AddGuildLabel(Kit::Node parent, bool clickable, Object* owner = null
     return label;
 }
 
+} // namespace
+
 const Template<GuildLabel> GuildLabelTemplate("Guild Label", [](Object& root) {
     AddGuildLabel(root, true, &root);
     Kit::Stretch(*root.Children().back());
     Kit::Size(root, -1, BannerSize + 36);
 });
+
+namespace {
 
 // --- Members.
 
