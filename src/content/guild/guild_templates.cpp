@@ -242,7 +242,7 @@ void BuildMembersView(Object& root) {
     view.m_loadingIndicator = Kit::Place(Kit::Spinner(root, "Loading"), Kit::At::Center, Vec2(140));
     view.m_content = Paper(column, "Content");
     view.m_membersList = AddMembersList(*view.m_content);
-    view.m_managerContent = Kit::Row(column, "Manage", {.spacing = 16});
+    view.m_managerContent = Kit::Stack(column, "Manage");
     Kit::OnClick(Kit::TextButton(*view.m_managerContent, "Invite", "MI_INVITE_PLAYERS", Palette::Green), view,
                  &GuildMembersView::OpenInviteView);
 }
