@@ -83,7 +83,7 @@ void BuildDeleteDialog(Object& root) {
 
 } // namespace
 
-const Template<> AccountViewTemplate("Account View", BuildAccountView);
-const Template<> NameDialogTemplate("Name Dialog", BuildNameDialog);
-const Template<> AccountSyncDialogTemplate("Account Sync Dialog", BuildSyncDialog);
-const Template<> AccountDeleteDialogTemplate("Account Delete Dialog", BuildDeleteDialog);
+const Template<AccountView> AccountViewTemplate("Account View", BuildAccountView);
+const Template<InsertNameDialog> NameDialogTemplate("Name Dialog", BuildNameDialog);
+const Template<AccountSyncDialog> AccountSyncDialogTemplate("Account Sync Dialog", BuildSyncDialog);
+const Template<AccountDeleteDialog> AccountDeleteDialogTemplate("Account Delete Dialog", BuildDeleteDialog);

@@ -2,16 +2,23 @@
 
 #include "engine/scene/template.h"
 
+class AccountDeleteDialog;
+class AccountSyncDialog;
+class AccountView;
+class InsertNameDialog;
+class ProfileView;
+class SettingsView;
+
 namespace Zarn {
 class LoadableAssetsConfig;
 }
 
-extern const Template<> AccountViewTemplate;
-extern const Template<> ProfileViewTemplate;
-extern const Template<> NameDialogTemplate;
-extern const Template<> AccountSyncDialogTemplate;
-extern const Template<> AccountDeleteDialogTemplate;
-extern const Template<> SettingsViewTemplate;
+extern const Template<AccountView> AccountViewTemplate;
+extern const Template<ProfileView> ProfileViewTemplate;
+extern const Template<InsertNameDialog> NameDialogTemplate;
+extern const Template<AccountSyncDialog> AccountSyncDialogTemplate;
+extern const Template<AccountDeleteDialog> AccountDeleteDialogTemplate;
+extern const Template<SettingsView> SettingsViewTemplate;
 
 // Lists the controls that a settings row can name.
 void AddSettingsControls(Zarn::LoadableAssetsConfig& assets);

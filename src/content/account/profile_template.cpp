@@ -82,4 +82,4 @@ void BuildProfileView(Object& root) {
 
 } // namespace
 
-const Template<> ProfileViewTemplate("Profile View", BuildProfileView);
+const Template<ProfileView> ProfileViewTemplate("Profile View", BuildProfileView);

@@ -164,7 +164,7 @@ void BuildSettingsView(Object& root) {
 
 } // namespace
 
-const Template<> SettingsViewTemplate("Settings View", BuildSettingsView);
+const Template<SettingsView> SettingsViewTemplate("Settings View", BuildSettingsView);
 
 void AddSettingsControls(Zarn::LoadableAssetsConfig& assets) {
     for (const Template<>& control : ControlTemplates) {

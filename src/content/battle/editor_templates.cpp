@@ -8,6 +8,7 @@
 #include "game/battle/arena/ingame_camera.h"
 #include "game/battle/editor/level_editor_panels.h"
 #include "game/battle/level.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -127,10 +128,10 @@ void BuildReplace(Object& root) {
     Kit::CloseButton(panel);
 }
 
-const Template<> Views[] = {{"Level Editor View", BuildOverview},
-                            {"Level Editor Blocks", BuildBlocks},
-                            {"Level Editor Levels", BuildLevels},
-                            {"Level Editor Replace", BuildReplace}};
+const Template<LevelEditorView> OverviewTemplate("Level Editor View", BuildOverview);
+const Template<LevelEditorBlockView> BlocksTemplate("Level Editor Blocks", BuildBlocks);
+const Template<LevelEditorLevelsView> LevelsTemplate("Level Editor Levels", BuildLevels);
+const Template<LevelEditorBlockEditView> ReplaceTemplate("Level Editor Replace", BuildReplace);
 
 } // namespace
 
@@ -152,8 +153,9 @@ void BuildLevelEditor(Object& roots) {
     fitter.m_camera->m_blendTime = 0;
 }
 
-void AddLevelEditorViews(Object& views) {
-    for (const Template<>& view : Views) {
-        view.Instantiate(views);
-    }
+void AddLevelEditorViews(Zarn::ViewManager& layer) {
+    layer.Register(OverviewTemplate);
+    layer.Register(BlocksTemplate);
+    layer.Register(LevelsTemplate);
+    layer.Register(ReplaceTemplate);
 }

@@ -178,8 +178,8 @@ void BuildLevelBeginOverlay(Object& root) {
 
 } // namespace
 
-const Template<> IngameViewTemplate("Ingame View", BuildIngameView);
+const Template<IngameView> IngameViewTemplate("Ingame View", BuildIngameView);
 const Template<ProgressIndicator> ProgressIndicatorTemplate("Progress Indicator", BuildProgressIndicator);
-const Template<> PauseViewTemplate("Pause View", BuildPauseView);
-const Template<> BlockIntroductionTemplate("Block Introduction", BuildBlockIntroduction);
+const Template<PauseView> PauseViewTemplate("Pause View", BuildPauseView);
+const Template<LevelBlockIntroductionView> BlockIntroductionTemplate("Block Introduction", BuildBlockIntroduction);
 const Template<> LevelBeginOverlayTemplate("Level Begin Overlay", BuildLevelBeginOverlay);

@@ -101,5 +101,5 @@ void BuildMatchmakingOverlay(Object& root) {
 
 } // namespace
 
-const Template<> BattleBeginViewTemplate("Battle Begin View", BuildBattleBeginView);
+const Template<BattleBeginView> BattleBeginViewTemplate("Battle Begin View", BuildBattleBeginView);
 const Template<> MatchmakingOverlayTemplate("Matchmaking Overlay", BuildMatchmakingOverlay);

@@ -129,4 +129,4 @@ void BuildResultView(Object& root) {
 
 } // namespace
 
-const Template<> LevelResultViewTemplate("Result View", BuildResultView);
+const Template<LevelResultView> LevelResultViewTemplate("Result View", BuildResultView);

@@ -24,6 +24,7 @@
 #include "game/ui/social/guild/guild_widgets.h"
 #include "game/ui/social/profile/player_labels.h"
 #include "game/ui/social/profile/trophy_label.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -409,14 +410,16 @@ void BuildGuildPage(SnappingScrollerElement& page) {
 
 namespace {
 
-const Template<> SearchViewTemplate("Guild Search View", BuildSearchView);
-const Template<> SearchSettingsViewTemplate("Guild Search Settings View", BuildSearchSettingsView);
-const Template<> InfoViewTemplate("Guild Info View", BuildInfoView);
-const Template<> MembersViewTemplate("Guild Members View", BuildMembersView);
-const Template<> OptionsViewTemplate("Guild Options View", BuildOptionsView);
-const Template<> CreationViewTemplate("Guild Creation View", BuildCreationView);
-const Template<> GuildInvitePlayersViewTemplate("Guild Invite Players View", BuildInvitePlayersView);
-const Template<> InvitePlayersViewTemplate("Invite Players View", [](Object& root) {
+const Template<GuildSearchView> SearchViewTemplate("Guild Search View", BuildSearchView);
+const Template<GuildSearchSettingsView> SearchSettingsViewTemplate("Guild Search Settings View",
+                                                                   BuildSearchSettingsView);
+const Template<GuildInfoView> InfoViewTemplate("Guild Info View", BuildInfoView);
+const Template<GuildMembersView> MembersViewTemplate("Guild Members View", BuildMembersView);
+const Template<GuildOptionsView> OptionsViewTemplate("Guild Options View", BuildOptionsView);
+const Template<GuildCreationView> CreationViewTemplate("Guild Creation View", BuildCreationView);
+const Template<GuildInvitePlayersView> GuildInvitePlayersViewTemplate("Guild Invite Players View",
+                                                                      BuildInvitePlayersView);
+const Template<InvitePlayersView> InvitePlayersViewTemplate("Invite Players View", [](Object& root) {
     auto& view = Kit::Dialog<InvitePlayersView>(root);
     Object& panel = Kit::DialogPanel(view);
     Kit::Title(panel, "Title", "MI_INVITE_FRIENDS");
@@ -427,14 +430,14 @@ const Template<> InvitePlayersViewTemplate("Invite Players View", [](Object& roo
 
 } // namespace
 
-void AddGuildViews(Object& views) {
-    SearchViewTemplate.Instantiate(views);
-    SearchSettingsViewTemplate.Instantiate(views);
-    InfoViewTemplate.Instantiate(views);
-    MembersViewTemplate.Instantiate(views);
-    OptionsViewTemplate.Instantiate(views);
-    CreationViewTemplate.Instantiate(views);
-    GuildInvitePlayersViewTemplate.Instantiate(views);
-    InvitePlayersViewTemplate.Instantiate(views);
-    views.Add<DeepLinkManager>();
+void AddGuildViews(Zarn::ViewManager& layer) {
+    layer.Register(SearchViewTemplate);
+    layer.Register(SearchSettingsViewTemplate);
+    layer.Register(InfoViewTemplate);
+    layer.Register(MembersViewTemplate);
+    layer.Register(OptionsViewTemplate);
+    layer.Register(CreationViewTemplate);
+    layer.Register(GuildInvitePlayersViewTemplate);
+    layer.Register(InvitePlayersViewTemplate);
+    layer.Owner().Add<DeepLinkManager>();
 }

@@ -12,5 +12,9 @@ extern const Template<GuildLabel> GuildLabelTemplate;
 
 // The guild page of the home screen's pager.
 void BuildGuildPage(SnappingScrollerElement& page);
-// Every guild screen, under the views of the home scene's layer.
-void AddGuildViews(Object& views);
+namespace Zarn {
+class ViewManager;
+}
+
+// Registers every guild screen on the home scene's layer, and handles app links there.
+void AddGuildViews(Zarn::ViewManager& layer);

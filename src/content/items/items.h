@@ -8,5 +8,9 @@
 #include "content/items/prices.h"
 #include "content/items/reward_lists.h"
 
-// Places the views that these widgets open.
-void AddItemViews(Object& views);
+namespace Zarn {
+class ViewManager;
+}
+
+// Registers the views that these widgets open.
+void AddItemViews(Zarn::ViewManager& layer);

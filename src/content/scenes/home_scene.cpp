@@ -19,39 +19,41 @@
 
 namespace {
 
-void AddViews(Object& views) {
+// Views are built when they are first opened, but for the two that the tutorial's triggers are wired into.
+void AddViews(Zarn::ViewManager& layer) {
+    MainViewTemplate.Instantiate(layer.Views());
+    PlayViewTemplate.Instantiate(layer.Views());
+
     // Common dialogs.
-    GenericDialogTemplate.Instantiate(views);
+    layer.Register(GenericDialogTemplate);
 
     // For developers.
-    AddLevelEditorViews(views);
+    AddLevelEditorViews(layer);
 
     // The home screen.
-    MainViewTemplate.Instantiate(views);
-    PlayViewTemplate.Instantiate(views);
-    ArenaViewTemplate.Instantiate(views);
-    ArenaInfoViewTemplate.Instantiate(views);
+    layer.Register(ArenaViewTemplate);
+    layer.Register(ArenaInfoViewTemplate);
 
     // Items and purchases.
-    AddItemViews(views);
+    AddItemViews(layer);
 
     // Before, during and after a battle.
-    BattleBeginViewTemplate.Instantiate(views);
-    IngameViewTemplate.Instantiate(views);
-    BlockIntroductionTemplate.Instantiate(views);
-    PauseViewTemplate.Instantiate(views);
-    LevelResultViewTemplate.Instantiate(views);
+    layer.Register(BattleBeginViewTemplate);
+    layer.Register(IngameViewTemplate);
+    layer.Register(BlockIntroductionTemplate);
+    layer.Register(PauseViewTemplate);
+    layer.Register(LevelResultViewTemplate);
 
     // The player.
-    AccountViewTemplate.Instantiate(views);
-    ProfileViewTemplate.Instantiate(views);
-    NameDialogTemplate.Instantiate(views);
-    SettingsViewTemplate.Instantiate(views);
-    AccountSyncDialogTemplate.Instantiate(views);
-    AccountDeleteDialogTemplate.Instantiate(views);
+    layer.Register(AccountViewTemplate);
+    layer.Register(ProfileViewTemplate);
+    layer.Register(NameDialogTemplate);
+    layer.Register(SettingsViewTemplate);
+    layer.Register(AccountSyncDialogTemplate);
+    layer.Register(AccountDeleteDialogTemplate);
 
     // Guilds.
-    AddGuildViews(views);
+    AddGuildViews(layer);
 }
 
 } // namespace
@@ -63,8 +65,9 @@ void BuildHomeScene(Object& roots) {
     Object& canvas = Kit::RootCanvas(roots, "Canvas", CanvasOrder::Main);
     Object& content = Kit::Group(canvas, "Content");
     LevelBeginOverlayTemplate.Instantiate(content);
-    Object& views = Kit::Layer(content, "Views").Views();
-    AddViews(views);
+    Zarn::ViewManager& layer = Kit::Layer(content, "Views");
+    AddViews(layer);
+    Object& views = layer.Views();
     TopBarTemplate.Instantiate(content);
     MatchmakingOverlayTemplate.Instantiate(content);
     BuildItemParticleTargets(canvas);

@@ -9,8 +9,8 @@
 
 void BuildOverlayLayer(Object& roots) {
     Object& canvas = Kit::RootCanvas(roots, "Overlay Canvas", CanvasOrder::Overlay);
-    Object& views = Kit::Layer(canvas, "Overlay").Views();
-    GenericDialogTemplate.Instantiate(views);
-    ConnectingViewTemplate.Instantiate(views);
-    ConnectionErrorDialogTemplate.Instantiate(views);
+    Zarn::ViewManager& layer = Kit::Layer(canvas, "Overlay");
+    layer.Register(GenericDialogTemplate);
+    layer.Register(ConnectingViewTemplate);
+    layer.Register(ConnectionErrorDialogTemplate);
 }

@@ -14,7 +14,7 @@ void BuildStartScene(Object& roots) {
     Kit::Background(canvas);
     Object& content = Kit::SafeArea(canvas);
     LogoTemplate.Instantiate(content);
-    LoginDialogTemplate.Instantiate(Kit::Layer(content, "Views").Views());
+    Kit::Layer(content, "Views").Register(LoginDialogTemplate);
 
     BuildOverlayLayer(roots);
 

@@ -11,13 +11,13 @@
 
 void GameFlowManager::OnStart() {
     InstanceSystem::OnInstanceJoined.Subscribe(this, &GameFlowManager::InstanceSystem_OnInstanceJoined);
-    Zarn::View::Create<MainView>().Show();
+    Zarn::View::Open<MainView>();
 
     if (const auto running = MultiplayerBattles::Instance->BattleState()) {
         GameManager::Instance->PrepareMultiplayer(*running);
         GameManager::Instance->StartLevelAndShowUI();
     } else if (MultiplayerBattles::Instance->OpponentFound()) {
-        Zarn::View::Create<BattleBeginView>().Show();
+        Zarn::View::Open<BattleBeginView>();
     }
 }
 

@@ -129,7 +129,9 @@ private:
     Routine LevelEndFlow(Protocol::BattleResult result);
     void OnCampaignBattleResults(const Protocol::CampaignBattleResults& msg);
     void OnMultiplayerBattleResults(const Protocol::MultiplayerBattleResults& msg);
-    LevelResultView& NewResultView();
+    // The result view opens with these once the end of the level has played.
+    template <class... Args>
+    void SetResult(Args... args);
 
     Mode m_mode = Mode::None;
     Phase m_phase = Phase::Turn;
@@ -150,5 +152,5 @@ private:
     RoutineHandle m_levelEndFlowSequence;
     Tween m_moveTweenSequence;
     // Prepared, and waiting for the end flow to show it.
-    Ref<LevelResultView> m_resultView;
+    Action m_openResult;
 };

@@ -171,36 +171,36 @@ void GameManager::ReportResult(BattleResult result) {
         Zarn::Connection::Send(
             Protocol::EndMultiplayerBattle{result, MakeShared<Protocol::BattleState::GameState>(GetState())});
     } else {
-        NewResultView().Prepare(m_level->Progress(), result);
+        SetResult(m_level->Progress(), result);
     }
 }
 
 Routine GameManager::LevelEndFlow(BattleResult result) {
     m_moveSequence.Stop();
     co_await WaitSeconds(ToDelay(result));
-    co_await WaitUntil([this] { return static_cast<bool>(m_resultView); });
+    co_await WaitUntil([this] { return static_cast<bool>(m_openResult); });
     OnLevelEndFlowEnd.Raise();
-    std::exchange(m_resultView, nullptr)->Show();
+    std::exchange(m_openResult, nullptr)();
 }
 
 void GameManager::OnCampaignBattleResults(const Protocol::CampaignBattleResults& msg) {
     if (m_mode == Mode::Campaign && !m_levelEndFlowSequence.IsDone()) {
-        NewResultView().Prepare(msg);
+        SetResult(msg);
     }
 }
 
 void GameManager::OnMultiplayerBattleResults(const Protocol::MultiplayerBattleResults& msg) {
     const bool alreadyShown = m_ended && m_levelEndFlowSequence.IsDone();
     if (m_mode == Mode::Multiplayer && !alreadyShown) {
-        NewResultView().Prepare(msg);
+        SetResult(msg);
         // Unless the player has ended the battle, the server has: by its clock, for one.
         End(msg.Result, [] {});
     }
 }
 
-LevelResultView& GameManager::NewResultView() {
-    m_resultView = Zarn::View::Create<LevelResultView>();
-    return *m_resultView;
+template <class... Args>
+void GameManager::SetResult(Args... args) {
+    m_openResult = [args...] { Zarn::View::Open<LevelResultView>(args...); };
 }
 
 void GameManager::DebugSkipTurn() {

@@ -10,11 +10,11 @@
 #include "game/systems/seen_level_blocks.h"
 #include "game/systems/tutorials.h"
 #include "game/tutorial/tutorial_widgets.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "protocol/guilds.h"
 #include "zarn/core/utils/random_picks.h"
 #include "zarn/debug/debug_menu.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -254,7 +254,7 @@ void TutorialManager::CreateGuild() {
     settings->IconID = PickAmong(GameData::GuildIcons, offered)->ID;
     settings->IconColorID = PickAmong(GameData::GuildIconColors, offered)->ID;
     settings->BackgroundColorID = PickAmong(GameData::GuildBackgroundColors, offered)->ID;
-    Zarn::Connection::Send(Protocol::Guilds::CreateGuild{settings});
+    Tell(Protocol::Guilds::CreateGuild{settings});
 }
 
 void TutorialManager::OnCreate() {

@@ -96,8 +96,7 @@ void TutorialTriggers::AddHighlightFuncs() {
             AddIfFound(Resolve(paths.at(1), child), found);
         }
     });
-    manager.AddHighlightFunc("OpenNameDialog",
-                             [](const Paths&, Found&) { Zarn::View::Create<InsertNameDialog>().Show(); });
+    manager.AddHighlightFunc("OpenNameDialog", [](const Paths&, Found&) { Zarn::View::Open<InsertNameDialog>(); });
 }
 
 void TutorialTriggers::AddConditionFuncs() {

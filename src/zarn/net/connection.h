@@ -60,6 +60,10 @@ public:
             CallHandler(target, handler, *message.As<T>());
         });
     }
+    // For a reply type that is known only at run time.
+    static void Listen(const MessageSchema& type, const Tracked* target, std::function<void(const Message&)> handler) {
+        sm_dispatcher.Listen(type, target, std::move(handler));
+    }
     template <ProtocolStruct T>
     static void RemoveListener(const Tracked* target) {
         sm_dispatcher.RemoveListener(T::Schema, target);

@@ -116,6 +116,14 @@ View* View::LookUp(const Kind& kind, ViewManager& manager) {
         view->m_viewManager = manager;
         return view;
     }
+    for (ViewManager::Registration& registration : manager.m_registrations) {
+        if (registration.Key == kind.Key && !registration.Built) {
+            registration.Built = registration.Source.GetAsset()->Instantiate(&manager.Views());
+            View& view = *Ptr(kind.FindOn(*registration.Built));
+            view.m_viewManager = manager;
+            return &view;
+        }
+    }
     return nullptr;
 }
 

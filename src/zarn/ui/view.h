@@ -7,6 +7,10 @@ namespace Zarn {
 
 class ViewManager;
 
+// Its address stands for the view type T, which may be only declared.
+template <class T>
+inline constexpr char ViewKey = 0;
+
 // A screen, dialog or popup. Its object lies directly under a layer's views container and is inactive until shown. It
 // may carry an animator with the states "View In" and "View Out", entered through the triggers "In" and "Out".
 class View : public Component {
@@ -25,12 +29,38 @@ public:
     // Runs once, when the view next leaves its stack.
     Action OnClose;
 
-    // The view of this type on the named layer, or on the front-most layer that has one, with OnClose cleared. Throws
-    // when there is none.
+    // The view of this type on the named layer, or on the front-most layer that has one, with OnClose cleared,
+    // built on first use but not shown: for tests and for code that reads a view. Screens open views with Open.
     template <std::derived_from<View> T>
     static T& Create(std::string_view layer = {}) {
         T& view = GetInstance<T>(layer);
         view.OnClose = nullptr;
+        return view;
+    }
+    // Gets the view of this type on the front-most layer that has one, building it from its template on first use,
+    // clears OnClose, calls Prepare with the arguments if there are any, and shows it. Throws when no layer has such a
+    // view.
+    template <std::derived_from<View> T, class... Args>
+    static T& Open(Args&&... args) {
+        T& view = Create<T>();
+        PrepareView(view, std::forward<Args>(args)...);
+        view.Show();
+        return view;
+    }
+    // The same, in place of the top view.
+    template <std::derived_from<View> T, class... Args>
+    static T& OpenInstead(Args&&... args) {
+        T& view = Create<T>();
+        PrepareView(view, std::forward<Args>(args)...);
+        view.ShowInstead();
+        return view;
+    }
+    // The same, in place of the whole stack.
+    template <std::derived_from<View> T, class... Args>
+    static T& OpenAlone(Args&&... args) {
+        T& view = Create<T>();
+        PrepareView(view, std::forward<Args>(args)...);
+        view.ShowAlone();
         return view;
     }
 
@@ -84,12 +114,20 @@ private:
 
     struct Kind {
         const std::type_info& Type;
+        const void* Key;
         View* (*FindOn)(const Object&);
     };
 
+    template <class T, class... Args>
+    static void PrepareView(T& view, Args&&... args) {
+        if constexpr (sizeof...(Args) > 0) {
+            view.Prepare(std::forward<Args>(args)...);
+        }
+    }
+
     template <class T>
     static Kind KindOf() {
-        return {typeid(T), [](const Object& object) -> View* { return object.Find<T>(); }};
+        return {typeid(T), &ViewKey<T>, [](const Object& object) -> View* { return object.Find<T>(); }};
     }
 
     static View& Obtain(const Kind& kind, std::string_view layer);

@@ -137,6 +137,14 @@ void ViewManager::OnStart() {
     OrderSiblings();
 }
 
+void ViewManager::BuildAll() {
+    for (Registration& registration : m_registrations) {
+        if (!registration.Built) {
+            registration.Built = registration.Source.GetAsset()->Instantiate(&Views());
+        }
+    }
+}
+
 void ViewManager::OnDestroy() {
     std::erase(sm_viewManagers, this);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "zarn/ui/view.h"
 
 class Animator;
@@ -24,6 +25,13 @@ public:
     Ref<Object> m_inputBlocker;
     Ref<Object> m_loadingIndicator;
 
+    // A view that this layer builds from its template when it is first opened.
+    struct Registration {
+        const void* Key; // ViewKey of the view's type
+        Template<> Source;
+        Ref<Object> Built;
+    };
+
     // The front-most first.
     static const std::vector<ViewManager*>& ViewManagers() { return sm_viewManagers; }
     static ViewManager* GetByName(std::string_view name);
@@ -34,6 +42,15 @@ public:
     static bool IsTopmostAll() {
         return Is<T>(FrontView());
     }
+
+    // T may be only declared.
+    template <class T>
+    void Register(const Template<T>& view) {
+        m_registrations.push_back({&ViewKey<T>, view});
+    }
+    const std::vector<Registration>& Registrations() const { return m_registrations; }
+    // Builds every registered view that has not been opened yet, as tests and tools that look inside them need.
+    void BuildAll();
 
     const std::string& Layer() const { return m_layer; }
     int ActiveCount() const { return static_cast<int>(m_stack.size()); }
@@ -120,6 +137,7 @@ private:
 
     static inline std::vector<ViewManager*> sm_viewManagers;
 
+    std::vector<Registration> m_registrations;
     std::vector<Ref<View>> m_stack;
     // Clones that have left, to be destroyed with the frame unless they are shown again.
     std::vector<Ref<View>> m_spentClones;

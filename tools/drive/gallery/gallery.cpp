@@ -30,9 +30,9 @@ void BuildGallery(Object& roots) {
         Kit::OnClick(Kit::TextButton(buttons, fmt::format("Show {}", name), name, Palette::Violet, 80), page,
                      [&page] { page.SetActive(true); });
     }
-    Object& views = Kit::Layer(content, "Views").Views();
-    GenericDialogTemplate.Instantiate(views);
-    AddItemViews(views);
+    Zarn::ViewManager& layer = Kit::Layer(content, "Views");
+    layer.Register(GenericDialogTemplate);
+    AddItemViews(layer);
     BuildItemParticleTargets(canvas);
     Kit::SafeArea(canvas, "Tooltips");
     BuildOverlayLayer(roots);

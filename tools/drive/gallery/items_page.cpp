@@ -71,9 +71,7 @@ void AddOffers(Object& page) {
 void ShowLevelUp() {
     InventoryItem item = *CardSystem::Item(FindCard(true));
     item.Level = 2;
-    auto& view = Zarn::View::Create<ItemUpgradeView>();
-    view.Prepare(MakeShared<InventoryItem>(item), 1);
-    view.Show();
+    Zarn::View::Open<ItemUpgradeView>(MakeShared<InventoryItem>(item), 1);
 }
 
 void AddOpeners(Object& page) {

@@ -72,11 +72,11 @@ void LevelEditorView::LevelEditor_OnBlockSelect(LevelBlock* block) {
 }
 
 void LevelEditorView::OpenBlocksView() {
-    Create<LevelEditorBlockView>().Show();
+    Open<LevelEditorBlockView>();
 }
 
 void LevelEditorView::OpenLevelsView() {
-    Create<LevelEditorLevelsView>().Show();
+    Open<LevelEditorLevelsView>();
 }
 
 void LevelEditorView::Play() {
@@ -106,9 +106,7 @@ void LevelEditorBlockLabel::OnEndEditLevel(const std::string& str) {
 }
 
 void LevelEditorBlockLabel::Replace() {
-    auto& view = Zarn::View::Create<LevelEditorBlockEditView>();
-    view.Prepare(m_block->Block->Data().ID);
-    view.Show();
+    Zarn::View::Open<LevelEditorBlockEditView>(m_block->Block->Data().ID);
 }
 
 void LevelEditorBlockView::OnEnable() {
@@ -185,9 +183,8 @@ void LevelEditorLauncher::Open() {
     }
     game.ReturnHome();
     m_editor->Owner().SetActive(true);
-    auto& view = Zarn::View::Create<LevelEditorView>();
+    auto& view = Zarn::View::Open<LevelEditorView>();
     view.OnClose = Bind(this, [this] { m_editor->Owner().SetActive(false); });
-    view.Show();
     if (!m_editor->HasLevel()) {
         view.OpenLevelsView();
     }

@@ -19,8 +19,7 @@
 
 using Mode = GameManager::Mode;
 
-void IngameView::Prepare() {
-    const GameManager& game = *GameManager::Instance;
+void IngameView::Prepare(const GameManager& game) {
     m_content->SetActive(false);
     m_deckContent->SetActive(false);
 
@@ -80,7 +79,7 @@ void IngameView::FillDeck() {
 }
 
 void IngameView::Pause() {
-    Create<PauseView>().Show();
+    Open<PauseView>();
 }
 
 void IngameView::Pushed() {

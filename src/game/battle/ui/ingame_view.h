@@ -5,6 +5,7 @@
 class BattleTimerLabel;
 class CountryFlag;
 class Flash;
+class GameManager;
 class ProgressIndicator;
 class Text;
 class TrophyLabel;
@@ -41,7 +42,7 @@ public:
     Ref<Object> m_contentPractice;
 
     // The content stays hidden until Appear.
-    void Prepare();
+    void Prepare(const GameManager& game);
     void Appear() { m_content->SetActive(true); }
 
     void EndTurn();

@@ -56,9 +56,7 @@ void LevelBlockIntroductions::OnTurnStart() {
         const bool inSight = block->Y() > GameManager::Instance->TopRow();
         const Ptr<const LevelBlockRow> kind = block->Data().Introduction;
         if (inSight && kind && !SeenLevelBlocks::Instance->IsSeen(kind->ID) && presented.insert(kind->ID).second) {
-            auto& view = Zarn::View::Create<LevelBlockIntroductionView>();
-            view.Prepare(*block);
-            view.Show();
+            Zarn::View::Open<LevelBlockIntroductionView>(*block);
         }
     }
 }

@@ -116,11 +116,11 @@ void Campaigns::AddListeners() {
 }
 
 void Campaigns::OnCampaignsHandler(const Protocol::Campaigns& message) {
-    m_state = RecordTable<Campaign>::From(message.States, &Protocol::Campaign::CampaignID);
+    ResetRecords(message.States, &Protocol::Campaign::CampaignID);
 }
 
 void Campaigns::OnCampaignHandler(const Protocol::Campaign& message) {
-    OnAdd.Raise(m_state.Add(message.CampaignID, MakeShared<Campaign>(message)));
+    AddRecord(message.CampaignID, MakeShared<Campaign>(message));
 }
 
 void Campaigns::OnUpdateCampaignHandler(const Protocol::UpdateCampaign& message) {
@@ -137,7 +137,5 @@ void Campaigns::OnUpdateCampaignHandler(const Protocol::UpdateCampaign& message)
 }
 
 void Campaigns::OnRemoveCampaignHandler(const Protocol::RemoveCampaign& message) {
-    if (const auto campaign = m_state.Remove(message.CampaignID)) {
-        OnRemove.Raise(campaign);
-    }
+    RemoveRecord(message.CampaignID);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/data/rows/forward.h"
-#include "game/systems/record_table.h"
-#include "game/systems/system_base.h"
+#include "game/systems/record_system.h"
 #include "protocol/campaigns.h"
 #include "zarn/data/table.h"
 
@@ -49,30 +48,23 @@ struct Campaign {
 };
 
 // The player's campaigns: the standing ones and those of events.
-class Campaigns : public SystemBase<Campaigns> {
+class Campaigns : public RecordSystem<Campaigns, Campaign> {
 public:
-    using CampaignDelegate = Signal<const Shared<Campaign>&>;
+    using CampaignDelegate = RecordDelegate;
 
-    static inline CampaignDelegate OnAdd;
-    static inline CampaignDelegate OnUpdate;
     // Follows OnUpdate when the inner level has moved on.
     static inline CampaignDelegate OnReroll;
-    static inline CampaignDelegate OnRemove;
 
-    const RecordTable<Campaign>& State() const { return m_state; }
-    Shared<Campaign> Get(int64_t campaignID) const { return m_state.Find(campaignID); }
+    using RecordSystem::Get;
     // Without an event, finds only a campaign that has none.
     Shared<Campaign> Get(Ptr<const CampaignRow> data, std::optional<int64_t> eventID = std::nullopt) const;
     bool IsCompleted(Ptr<const CampaignRow> data) const;
 
 private:
     void AddListeners() override;
-    void Clear() override { m_state.Clear(); }
 
     void OnCampaignsHandler(const Protocol::Campaigns& message);
     void OnCampaignHandler(const Protocol::Campaign& message);
     void OnUpdateCampaignHandler(const Protocol::UpdateCampaign& message);
     void OnRemoveCampaignHandler(const Protocol::RemoveCampaign& message);
-
-    RecordTable<Campaign> m_state;
 };

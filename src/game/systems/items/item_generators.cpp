@@ -38,22 +38,17 @@ void ItemGenerators::AddListeners() {
 }
 
 void ItemGenerators::OnItemGeneratorsHandler(const Protocol::ItemGenerators& message) {
-    m_state = RecordTable<ItemGenerator>::From(message.AllGenerators, &Protocol::ItemGenerator::GeneratorID);
+    ResetRecords(message.AllGenerators, &Protocol::ItemGenerator::GeneratorID);
 }
 
 void ItemGenerators::OnItemGeneratorHandler(const Protocol::ItemGenerator& message) {
-    OnAdd.Raise(m_state.Set(message.GeneratorID, MakeShared<ItemGenerator>(message)));
+    PutRecord(message.GeneratorID, MakeShared<ItemGenerator>(message));
 }
 
 void ItemGenerators::OnItemGeneratorChangedHandler(const Protocol::ItemGeneratorChanged& message) {
-    if (const auto generator = Get(message.GeneratorID)) {
-        generator->Update(message);
-        OnUpdate.Raise(generator);
-    }
+    UpdateRecord(message.GeneratorID, [&](ItemGenerator& generator) { generator.Update(message); });
 }
 
 void ItemGenerators::OnRemoveItemGeneratorHandler(const Protocol::RemoveItemGenerator& message) {
-    if (const auto generator = m_state.Remove(message.GeneratorID)) {
-        OnRemove.Raise(generator);
-    }
+    RemoveRecord(message.GeneratorID);
 }

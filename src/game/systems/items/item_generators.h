@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/data/rows/forward.h"
-#include "game/systems/record_table.h"
-#include "game/systems/system_base.h"
+#include "game/systems/record_system.h"
 #include "protocol/item_generators.h"
 
 // An item that the server refills over time. The client only works out when.
@@ -24,25 +23,17 @@ struct ItemGenerator {
 };
 
 // The player's item generators.
-class ItemGenerators : public SystemBase<ItemGenerators> {
+class ItemGenerators : public RecordSystem<ItemGenerators, ItemGenerator> {
 public:
-    using ItemGeneratorDelegate = Signal<const Shared<ItemGenerator>&>;
+    using ItemGeneratorDelegate = RecordDelegate;
 
-    static inline ItemGeneratorDelegate OnAdd;
-    static inline ItemGeneratorDelegate OnUpdate;
-    static inline ItemGeneratorDelegate OnRemove;
-
-    const RecordTable<ItemGenerator>& State() const { return m_state; }
-    Shared<ItemGenerator> Get(int64_t generatorID) const { return m_state.Find(generatorID); }
+    using RecordSystem::Get;
 
 private:
     void AddListeners() override;
-    void Clear() override { m_state.Clear(); }
 
     void OnItemGeneratorsHandler(const Protocol::ItemGenerators& message);
     void OnItemGeneratorHandler(const Protocol::ItemGenerator& message);
     void OnItemGeneratorChangedHandler(const Protocol::ItemGeneratorChanged& message);
     void OnRemoveItemGeneratorHandler(const Protocol::RemoveItemGenerator& message);
-
-    RecordTable<ItemGenerator> m_state;
 };

@@ -54,25 +54,19 @@ void Events::AddListeners() {
 }
 
 void Events::OnEventsHandler(const Protocol::Events& message) {
-    m_state = RecordTable<Event>::From(message.AllEvents, &Protocol::Event::EventID);
+    ResetRecords(message.AllEvents, &Protocol::Event::EventID);
 }
 
 void Events::OnEventHandler(const Protocol::Event& message) {
-    OnAdd.Raise(m_state.Set(message.EventID, MakeShared<Event>(message)));
+    PutRecord(message.EventID, MakeShared<Event>(message));
 }
 
 void Events::OnEventStateChangedHandler(const Protocol::EventStateChanged& message) {
-    if (const auto event = Get(message.EventID)) {
-        event->State = message.State;
-        OnUpdate.Raise(event);
-    }
+    UpdateRecord(message.EventID, [&](Event& event) { event.State = message.State; });
 }
 
 void Events::OnEventChangedHandler(const Protocol::EventChanged& message) {
-    if (const auto event = Get(message.Event->EventID)) {
-        event->Update(*message.Event);
-        OnUpdate.Raise(event);
-    }
+    UpdateRecord(message.Event->EventID, [&](Event& event) { event.Update(*message.Event); });
 }
 
 void Events::OnRemoveEventHandler(const Protocol::RemoveEvent& message) {

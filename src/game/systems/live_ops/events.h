@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/data/rows/forward.h"
-#include "game/systems/record_table.h"
-#include "game/systems/system_base.h"
+#include "game/systems/record_system.h"
 #include "protocol/events.h"
 
 // A timed event. Its state and times come only from the server.
@@ -30,31 +29,23 @@ struct Event {
 };
 
 // The player's events.
-class Events : public SystemBase<Events> {
+class Events : public RecordSystem<Events, Event> {
 public:
-    using EventDelegate = Signal<const Shared<Event>&>;
-
-    static inline EventDelegate OnAdd;
-    static inline EventDelegate OnUpdate;
-    static inline EventDelegate OnRemove;
+    using EventDelegate = RecordDelegate;
 
     // The badge path of a quest, offer or campaign: below its event's if it has one, and else below its row's.
     // Absent when that event is gone or has no path.
     static std::optional<std::string> ContentPath(std::optional<int64_t> eventID, const std::string& rowPath,
                                                   std::string_view kind, int64_t id);
 
-    const RecordTable<Event>& State() const { return m_state; }
-    Shared<Event> Get(int64_t eventID) const { return m_state.Find(eventID); }
+    using RecordSystem::Get;
 
 private:
     void AddListeners() override;
-    void Clear() override { m_state.Clear(); }
 
     void OnEventsHandler(const Protocol::Events& message);
     void OnEventHandler(const Protocol::Event& message);
     void OnEventStateChangedHandler(const Protocol::EventStateChanged& message);
     void OnEventChangedHandler(const Protocol::EventChanged& message);
     void OnRemoveEventHandler(const Protocol::RemoveEvent& message);
-
-    RecordTable<Event> m_state;
 };

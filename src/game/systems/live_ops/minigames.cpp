@@ -21,22 +21,17 @@ void Minigames::AddListeners() {
 }
 
 void Minigames::OnMinigamesHandler(const Protocol::Minigames& message) {
-    m_state = RecordTable<Minigame>::From(message.States, &Protocol::Minigame::MinigameID);
+    ResetRecords(message.States, &Protocol::Minigame::MinigameID);
 }
 
 void Minigames::OnMinigameHandler(const Protocol::Minigame& message) {
-    OnAdd.Raise(m_state.Add(message.MinigameID, MakeShared<Minigame>(message)));
+    AddRecord(message.MinigameID, MakeShared<Minigame>(message));
 }
 
 void Minigames::OnUpdateMinigameHandler(const Protocol::UpdateMinigame& message) {
-    if (const auto minigame = Get(message.MinigameID)) {
-        minigame->Update(message);
-        OnUpdate.Raise(minigame);
-    }
+    UpdateRecord(message.MinigameID, [&](Minigame& minigame) { minigame.Update(message); });
 }
 
 void Minigames::OnRemoveMinigameHandler(const Protocol::RemoveMinigame& message) {
-    if (const auto minigame = m_state.Remove(message.MinigameID)) {
-        OnRemove.Raise(minigame);
-    }
+    RemoveRecord(message.MinigameID);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/data/rows/forward.h"
-#include "game/systems/record_table.h"
-#include "game/systems/system_base.h"
+#include "game/systems/record_system.h"
 #include "protocol/minigames.h"
 
 struct Event;
@@ -21,26 +20,18 @@ struct Minigame {
 };
 
 // The player's minigames.
-class Minigames : public SystemBase<Minigames> {
+class Minigames : public RecordSystem<Minigames, Minigame> {
 public:
-    using MinigameDelegate = Signal<const Shared<Minigame>&>;
+    using MinigameDelegate = RecordDelegate;
 
-    static inline MinigameDelegate OnAdd;
-    static inline MinigameDelegate OnUpdate;
-    static inline MinigameDelegate OnRemove;
-
-    const RecordTable<Minigame>& State() const { return m_state; }
-    Shared<Minigame> Get(int64_t minigameID) const { return m_state.Find(minigameID); }
+    using RecordSystem::Get;
     Shared<Minigame> Get(Ptr<const MinigameRow> data, std::optional<int64_t> eventID) const;
 
 private:
     void AddListeners() override;
-    void Clear() override { m_state.Clear(); }
 
     void OnMinigamesHandler(const Protocol::Minigames& message);
     void OnMinigameHandler(const Protocol::Minigame& message);
     void OnUpdateMinigameHandler(const Protocol::UpdateMinigame& message);
     void OnRemoveMinigameHandler(const Protocol::RemoveMinigame& message);
-
-    RecordTable<Minigame> m_state;
 };

@@ -75,24 +75,19 @@ void Offers::RemoveListeners() {
 }
 
 void Offers::OnOffersHandler(const Protocol::Offers& message) {
-    m_state = RecordTable<Offer>::From(message.AllOffers, &Protocol::Offer::OfferID);
+    ResetRecords(message.AllOffers, &Protocol::Offer::OfferID);
 }
 
 void Offers::OnOfferHandler(const Protocol::Offer& message) {
-    OnAdd.Raise(m_state.Add(message.OfferID, MakeShared<Offer>(message)));
+    AddRecord(message.OfferID, MakeShared<Offer>(message));
 }
 
 void Offers::OnOfferStateChangedHandler(const Protocol::OfferStateChanged& message) {
-    if (const auto offer = Get(message.OfferID)) {
-        offer->PurchasedCount = message.PurchasedCount;
-        OnUpdate.Raise(offer);
-    }
+    UpdateRecord(message.OfferID, [&](Offer& offer) { offer.PurchasedCount = message.PurchasedCount; });
 }
 
 void Offers::OnRemoveOfferHandler(const Protocol::RemoveOffer& message) {
-    if (const auto offer = m_state.Remove(message.OfferID)) {
-        OnRemove.Raise(offer);
-    }
+    RemoveRecord(message.OfferID);
 }
 
 void Offers::OnProceedWithIAPHandler(const Protocol::ProceedWithIAP& message) {

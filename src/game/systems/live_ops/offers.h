@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/data/rows/forward.h"
-#include "game/systems/record_table.h"
-#include "game/systems/system_base.h"
+#include "game/systems/record_system.h"
 #include "protocol/offers.h"
 
 // Something that the shop sells to this player, for items or for real money.
@@ -34,16 +33,11 @@ struct Offer {
 };
 
 // The offers that the server makes to the player, and the hand-over of real-money ones to the store.
-class Offers : public SystemBase<Offers> {
+class Offers : public RecordSystem<Offers, Offer> {
 public:
-    using OfferDelegate = Signal<const Shared<Offer>&>;
+    using OfferDelegate = RecordDelegate;
 
-    static inline OfferDelegate OnAdd;
-    static inline OfferDelegate OnUpdate;
-    static inline OfferDelegate OnRemove;
-
-    const RecordTable<Offer>& State() const { return m_state; }
-    Shared<Offer> Get(int64_t offerID) const { return m_state.Find(offerID); }
+    using RecordSystem::Get;
 
     // Only asks the server. The caller predicts a price in items.
     void Purchase(const Shared<Offer>& offer);
@@ -52,13 +46,10 @@ public:
 private:
     void AddListeners() override;
     void RemoveListeners() override;
-    void Clear() override { m_state.Clear(); }
 
     void OnOffersHandler(const Protocol::Offers& message);
     void OnOfferHandler(const Protocol::Offer& message);
     void OnOfferStateChangedHandler(const Protocol::OfferStateChanged& message);
     void OnRemoveOfferHandler(const Protocol::RemoveOffer& message);
     void OnProceedWithIAPHandler(const Protocol::ProceedWithIAP& message);
-
-    RecordTable<Offer> m_state;
 };

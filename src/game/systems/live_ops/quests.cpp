@@ -54,30 +54,24 @@ void Quests::AddListeners() {
 }
 
 void Quests::OnQuestsHandler(const Protocol::Quests& message) {
-    m_state = RecordTable<Quest>::From(message.AllQuests, &Protocol::Quest::QuestID);
+    ResetRecords(message.AllQuests, &Protocol::Quest::QuestID);
 }
 
 void Quests::OnQuestHandler(const Protocol::Quest& message) {
-    OnAdd.Raise(m_state.Set(message.QuestID, MakeShared<Quest>(message)));
+    PutRecord(message.QuestID, MakeShared<Quest>(message));
 }
 
 void Quests::OnQuestProgressChangedHandler(const Protocol::QuestProgressChanged& message) {
-    if (const auto quest = Get(message.QuestID)) {
-        quest->Progress = message.Progress;
-        quest->Step = message.Step;
-        OnUpdate.Raise(quest);
-    }
+    UpdateRecord(message.QuestID, [&](Quest& quest) {
+        quest.Progress = message.Progress;
+        quest.Step = message.Step;
+    });
 }
 
 void Quests::OnQuestStateChangedHandler(const Protocol::QuestStateChanged& message) {
-    if (const auto quest = Get(message.QuestID)) {
-        quest->State = message.State;
-        OnUpdate.Raise(quest);
-    }
+    UpdateRecord(message.QuestID, [&](Quest& quest) { quest.State = message.State; });
 }
 
 void Quests::OnRemoveQuestHandler(const Protocol::RemoveQuest& message) {
-    if (const auto quest = m_state.Remove(message.QuestID)) {
-        OnRemove.Raise(quest);
-    }
+    RemoveRecord(message.QuestID);
 }

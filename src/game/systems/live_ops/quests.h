@@ -1,8 +1,7 @@
 #pragma once
 
 #include "game/data/rows/forward.h"
-#include "game/systems/record_table.h"
-#include "game/systems/system_base.h"
+#include "game/systems/record_system.h"
 #include "protocol/quests.h"
 
 // One of the player's quests, a standing one or an event's.
@@ -28,26 +27,18 @@ struct Quest {
 };
 
 // The player's quests.
-class Quests : public SystemBase<Quests> {
+class Quests : public RecordSystem<Quests, Quest> {
 public:
-    using QuestDelegate = Signal<const Shared<Quest>&>;
+    using QuestDelegate = RecordDelegate;
 
-    static inline QuestDelegate OnAdd;
-    static inline QuestDelegate OnUpdate;
-    static inline QuestDelegate OnRemove;
-
-    const RecordTable<Quest>& State() const { return m_state; }
-    Shared<Quest> Get(int64_t id) const { return m_state.Find(id); }
+    using RecordSystem::Get;
 
 private:
     void AddListeners() override;
-    void Clear() override { m_state.Clear(); }
 
     void OnQuestsHandler(const Protocol::Quests& message);
     void OnQuestHandler(const Protocol::Quest& message);
     void OnQuestProgressChangedHandler(const Protocol::QuestProgressChanged& message);
     void OnQuestStateChangedHandler(const Protocol::QuestStateChanged& message);
     void OnRemoveQuestHandler(const Protocol::RemoveQuest& message);
-
-    RecordTable<Quest> m_state;
 };

@@ -79,7 +79,7 @@ ConnectionDialogs::Notice ConnectionDialogs::MaintenanceResponse(const std::stri
 
 void ConnectionDialogs::OnConnecting() {
     if (!Defer) {
-        Zarn::View::Create<ConnectingView>().Show();
+        Zarn::View::Open<ConnectingView>();
     }
 }
 
@@ -94,7 +94,7 @@ void ConnectionDialogs::OnDisconnection(const Zarn::Protocol::ConnectionClosed& 
 Task<> ConnectionDialogs::OnCreateAccount(CancellationToken token) {
     co_await Zarn::TaskEx::WaitWhile([] { return Defer; }, token);
     co_await Zarn::ATT::Check(token);
-    Zarn::View::Create<LoginDialog>().Show();
+    Zarn::View::Open<LoginDialog>();
 }
 
 Task<> ConnectionDialogs::OnConnectionError() {

@@ -28,6 +28,9 @@ protected:
 
     template <class T>
     static T& The() {
+        for (Zarn::ViewManager* layer : Zarn::ViewManager::ViewManagers()) {
+            layer->BuildAll();
+        }
         return *Ptr(Scenes::Find<T>(Inactive::Include));
     }
     static Object& Child(const Component& root, std::string_view path) { return *Ptr(root.Owner().FindChild(path)); }

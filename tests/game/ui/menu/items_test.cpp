@@ -5,9 +5,9 @@
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/card_rows.h"
 #include "game/systems/battles/campaigns.h"
-#include "game/systems/items/upgrade_system.h"
 #include "game/systems/state_fixture.h"
 #include "game/ui/menu/cards/item_upgrade_view.h"
+#include "game/ui/menu/cards/upgrade_system.h"
 #include "protocol/account.h"
 #include "protocol/bundles.h"
 #include "protocol/item_generators.h"
@@ -36,7 +36,7 @@ protected:
         Object& canvas = Kit::RootCanvas(roots, "Canvas", 0);
         m_page = Kit::Column(canvas, "Page", {.align = Align::Center});
         m_layer = Kit::Layer(canvas, "Views");
-        AddItemViews(m_layer->Views());
+        AddItemViews(*m_layer);
         BuildItemParticleTargets(canvas);
         m_tooltips = Kit::SafeArea(canvas, "Tooltips");
         roots.Add<UpgradeSystem>();
@@ -95,6 +95,7 @@ protected:
 
     template <class T>
     T& View() {
+        m_layer->BuildAll();
         return *Ptr(m_layer->Views().FindInChildren<T>(Inactive::Include));
     }
     static std::vector<ItemParticle*> Particles() {

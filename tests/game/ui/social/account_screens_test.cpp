@@ -145,6 +145,7 @@ TEST_F(AccountScreensTest, OnlyAnOfficerInvitesAndOnlyAnOutsider) {
     ProfileView& view = *Scenes::Find<ProfileView>();
     StepSeconds(0.5f);
     const auto offersToInvite = [&](Wire::Member::RoleType role, Shared<Wire::GuildInfo> theirGuild) {
+        view.Prepare(77);
         Connection::Deliver(Wire::Guild{.GuildID = 5,
                                         .Settings = MakeShared<Wire::Settings>(),
                                         .Members = {{.UserID = Zarn::BaseAccount::UserID(), .Role = role}}});

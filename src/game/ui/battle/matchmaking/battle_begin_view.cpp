@@ -12,15 +12,15 @@
 #include "game/ui/battle/matchmaking/matchmaking_overlay.h"
 #include "game/ui/battle/matchmaking/opponent_labels.h"
 #include "game/ui/battle/pause/pause_view.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/social/profile/trophy_label.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/time/countdowns.h"
 #include "zarn/ui/view_manager.h"
 
 void BattleBeginView::Attack() {
     ShowOpponent(false);
-    Zarn::Connection::Send<Protocol::StartMultiplayerBattle>();
+    Tell(Protocol::StartMultiplayerBattle{});
 }
 
 void BattleBeginView::NextOpponent() {
@@ -31,15 +31,16 @@ void BattleBeginView::NextOpponent() {
     m_buttonRetreat->SetActive(true);
 }
 
+// The view closes when the server confirms.
 void BattleBeginView::Retreat() {
-    Zarn::Connection::Send<Protocol::CancelMatchmaking>();
+    Ask(*this, Protocol::CancelMatchmaking{}).Or(MultiplayerBattles::OnMatchmakingCancelled).Until();
 }
 
 void BattleBeginView::Forfeit() {
     const auto giveUp = [this] {
+        // The battle's result follows, or the join that a lost answer needs.
         if (const Shared<Level>& level = GameManager::Instance->Level()) {
-            HandleInput(false);
-            Zarn::Connection::Send(Protocol::ForfeitMultiplayerBattle{level->Progress()});
+            Ask(*this, Protocol::ForfeitMultiplayerBattle{level->Progress()}).Until();
         }
     };
     ConfirmForfeit(CustomizableButton::Color::Orange, Bind(this, giveUp));

@@ -10,6 +10,7 @@
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/instance_system.h"
 #include "game/ui/battle/play/level_label.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/common/popups/show_info_view.h"
@@ -17,7 +18,6 @@
 #include "game/ui/menu/rewards/reward_list.h"
 #include "game/ui/menu/rewards/reward_list_view.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 void SetCardLocked(Object& lock, CanvasGroup* card, bool locked) {
     lock.SetActive(locked);
@@ -171,7 +171,7 @@ void CampaignLabel::SetLocked(bool locked) {
 
 void CampaignLabel::Reroll() {
     m_rerollButton->SetInput(false);
-    Zarn::Connection::Send(Protocol::RerollCampaignLevel{.CampaignID = m_campaign->CampaignID});
+    Tell(Protocol::RerollCampaignLevel{.CampaignID = m_campaign->CampaignID});
 }
 
 void CampaignCompletionLabel::Refresh() {

@@ -91,7 +91,7 @@ void ButtonPlay::PlayMultiplayer() {
     }
     NotificationBadges::Instance->Clear("play/play/multiplayer/ranked");
     MatchmakingOverlay::Instance->Show();
-    Zarn::View::Create<BattleBeginView>().Show();
+    Zarn::View::Open<BattleBeginView>();
 }
 
 void ButtonPractice::Practice() {

@@ -13,7 +13,7 @@ void PlayScreen::Play() {
         return;
     }
     if (Campaigns::Instance->IsCompleted(CampaignRow::Trainer)) {
-        Zarn::View::Create<PlayView>().Show();
+        Zarn::View::Open<PlayView>();
     } else {
         ButtonPlay::StartTrainer();
     }

@@ -3,10 +3,10 @@
 #include "game/data/bundles.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/items/inventory.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/menu/cards/card_visuals.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void ItemLabelConsumable::Use() {
     // Spending may destroy this label.
     const Zarn::Protocol::ConsumeItem request{.ItemID = m_item->ItemID, .Count = 1};
     Inventory::Instance->TryPredictSpend(
-        Price(Data(), 1), [request] { Zarn::Connection::Send(request); }, nullptr, false);
+        Price(Data(), 1), [request] { Tell(request); }, nullptr, false);
 }
 
 void ItemLabelLootbox::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {

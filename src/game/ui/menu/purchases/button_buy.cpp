@@ -33,12 +33,10 @@ void ButtonBuy::TrySpend(Price price, Action onSuccess, Inventory::InsufficientA
 
 void ButtonBuy::OnInsufficient(const Price& price, const Price& missingItems, Action onSuccess) {
     if (missingItems.Total(CurrencyItemRow::ActionPoint) > 0 && OwnsConsumables()) {
-        Zarn::View::Create<ActionPointView>().Show();
+        Zarn::View::Open<ActionPointView>();
         return;
     }
-    auto& view = Zarn::View::Create<InsufficientFundsView>();
-    view.Prepare(price, missingItems, std::move(onSuccess));
-    view.Show();
+    Zarn::View::Open<InsufficientFundsView>(price, missingItems, std::move(onSuccess));
 }
 
 void ButtonBuy::SetText(std::string textID) {
@@ -90,5 +88,5 @@ void ButtonBuy::OnClickUnchecked() {
 }
 
 void ButtonActionPoints::OnClick() {
-    Zarn::View::Create<ActionPointView>().Show();
+    Zarn::View::Open<ActionPointView>();
 }

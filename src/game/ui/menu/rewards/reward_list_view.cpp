@@ -35,7 +35,5 @@ bool RewardListView::TryPrepareScrollItem(ScrollRecycler& recycler, int index, S
 }
 
 void RewardsListButton::OnClick() {
-    auto& view = Zarn::View::Create<RewardListView>();
-    view.Prepare(m_campaign);
-    view.Show();
+    Zarn::View::Open<RewardListView>(m_campaign);
 }

@@ -3,14 +3,13 @@
 #include "engine/ui/text.h"
 #include "game/systems/account.h"
 #include "game/systems/instance_system.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/buttons/hold_buttons.h"
-#include "game/ui/common/reply_wait.h"
 #include "game/ui/social/account/sign_in.h"
 #include "game/ui/social/account/sign_in_button.h"
 #include "game/ui/social/profile/player_labels.h"
 #include "zarn/core/bootstrap.h"
 #include "zarn/net/base_account.h"
-#include "zarn/net/connection.h"
 
 using Zarn::Protocol::LinkCredentialResponse;
 
@@ -26,13 +25,8 @@ void AccountSettings::LinkGooglePlayGames() {
 
 void AccountSettings::OnEnable() {
     m_parentView = Owner().FindInParents<Zarn::View>();
-    Zarn::Connection::Listen(this, &AccountSettings::OnLinkCredentialResponseHandler);
     Observe(InstanceSystem::OnInstanceJoined, &AccountSettings::PrepareButtons);
     PrepareButtons();
-}
-
-void AccountSettings::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
 }
 
 void AccountSettings::PrepareButtons() {
@@ -42,15 +36,18 @@ void AccountSettings::PrepareButtons() {
 }
 
 void AccountSettings::SendLink(Credentials credentials, bool overrideConflict) {
-    Zarn::Connection::Send(Zarn::Protocol::LinkCredential{std::move(credentials), overrideConflict});
+    EndWaiting();
+    Ask(*this, Zarn::Protocol::LinkCredential{std::move(credentials), overrideConflict})
+        .ShowLoading()
+        .Until(&AccountSettings::OnLinkCredentialResponseHandler);
 }
 
 void AccountSettings::OnLinkCredentialResponseHandler(const LinkCredentialResponse& response) {
     if (response.Result != LinkCredentialResponse::LinkResult::Conflict) {
-        EndWaiting();
         PrepareButtons();
     } else if (response.Credentials && response.Credentials->GooglePlayGames) {
         // The code that was sent is used up, and either choice needs one.
+        BeginWaiting();
         SignInWith::GooglePlayGames(
             Bind(this, [this, response](Credentials fresh) { AskAboutConflict(response, fresh); }),
             Bind(this, &AccountSettings::EndWaiting));
@@ -61,11 +58,9 @@ void AccountSettings::OnLinkCredentialResponseHandler(const LinkCredentialRespon
 
 void AccountSettings::AskAboutConflict(const LinkCredentialResponse& response, Credentials credentials) {
     EndWaiting();
-    auto& dialog = Zarn::View::Create<AccountSyncDialog>();
-    dialog.Prepare(response.ConflictingUserName.value_or(""), response.ConflictingUserTag,
-                   Bind(this, [this, credentials] { LogInToExisting(credentials); }),
-                   Bind(this, [this, credentials] { SendLink(credentials, true); }));
-    dialog.Show();
+    Zarn::View::Open<AccountSyncDialog>(response.ConflictingUserName.value_or(""), response.ConflictingUserTag,
+                                        Bind(this, [this, credentials] { LogInToExisting(credentials); }),
+                                        Bind(this, [this, credentials] { SendLink(credentials, true); }));
 }
 
 void AccountSettings::LogInToExisting(Credentials credentials) {
@@ -75,11 +70,11 @@ void AccountSettings::LogInToExisting(Credentials credentials) {
 }
 
 void AccountSettings::BeginWaiting() {
-    ReplyWait::Begin(*m_parentView, ReplyWait::Indicator::Loading);
+    BeginOutsideWait(*m_parentView);
 }
 
 void AccountSettings::EndWaiting() {
-    ReplyWait::End(*m_parentView);
+    EndOutsideWait(*m_parentView);
 }
 
 void AccountSyncDialog::Prepare(std::string username, const std::optional<std::string>& userTag, Action loginExisting,

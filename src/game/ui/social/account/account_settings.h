@@ -19,7 +19,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     using Credentials = Shared<Zarn::Protocol::AccountCredentials>;

@@ -13,7 +13,7 @@
 #include "game/ui/social/settings/insert_name_dialog.h"
 
 void AccountView::EditName() {
-    Create<InsertNameDialog>().Show();
+    Open<InsertNameDialog>();
 }
 
 void AccountView::ShowProfile() {

@@ -33,5 +33,5 @@ private:
 // Opens the account view.
 class AccountButton : public Component {
 public:
-    void OnClick() { Zarn::View::Create<AccountView>().Show(); }
+    void OnClick() { Zarn::View::Open<AccountView>(); }
 };

@@ -1,6 +1,6 @@
 #include "game/ui/social/account/login_dialog.h"
 
-#include "game/ui/common/reply_wait.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/social/account/sign_in.h"
 #include "game/ui/social/account/sign_in_button.h"
 #include "zarn/net/base_account.h"
@@ -36,9 +36,9 @@ void LoginDialog::OnCreated() {
 }
 
 void LoginDialog::BeginWaiting() {
-    ReplyWait::Begin(*this, ReplyWait::Indicator::Loading);
+    BeginOutsideWait(*this);
 }
 
 void LoginDialog::EndWaiting() {
-    ReplyWait::End(*this);
+    EndOutsideWait(*this);
 }

@@ -8,9 +8,9 @@
 #include "game/data/rows/guild_rows.h"
 #include "game/systems/account.h"
 #include "game/systems/social/guilds.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/common/popups/tooltip.h"
-#include "game/ui/common/reply_wait.h"
 #include "game/ui/common/selectors/selectors.h"
 #include "game/ui/menu/home/floating_messages.h"
 #include "game/ui/menu/purchases/button_buy.h"
@@ -18,7 +18,6 @@
 #include "platform/text/unicode.h"
 #include "zarn/core/utils/random_picks.h"
 #include "zarn/data/localization.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -86,7 +85,6 @@ void GuildLabelEdit::OnEnable() {
 }
 
 void GuildCreationView::PrepareNewGuild() {
-    ReplyWait::End(*this);
     HandleInput(true);
     m_guildLabel->PrepareNew(Account::Instance->Profile() ? Account::Instance->Profile()->UserName.value_or("") : "");
     m_guildLabelEditor->Prepare();
@@ -99,7 +97,6 @@ void GuildCreationView::PrepareNewGuild() {
 }
 
 void GuildCreationView::Prepare(const Guild& guild) {
-    ReplyWait::End(*this);
     HandleInput(true);
     m_guildLabel->Prepare(guild);
     PrepareUI(guild.Settings ? *guild.Settings : Settings{}, false);
@@ -188,8 +185,9 @@ void GuildCreationView::OnCreate() {
 }
 
 void GuildCreationView::Create() {
-    ReplyWait::Begin(*this);
-    Zarn::Connection::Send(Wire::CreateGuild{.Settings = MakeShared<Settings>(GetInfo())});
+    Ask(*this, Wire::CreateGuild{.Settings = MakeShared<Settings>(GetInfo())})
+        .Or(Guilds::OnJoined)
+        .Until(&GuildCreationView::OnRefused);
 }
 
 void GuildCreationView::Save() {
@@ -203,7 +201,7 @@ void GuildCreationView::Save() {
     }
     FloatingMessages::Instance->CreateMessage("MI_SETTINGS_SAVED");
     if (!guild->Settings || !CompareInfo(settings, *guild->Settings)) {
-        Zarn::Connection::Send(Wire::UpdateSettings{.Settings = MakeShared<Settings>(settings)});
+        Tell(Wire::UpdateSettings{.Settings = MakeShared<Settings>(settings)});
     }
 }
 
@@ -257,14 +255,8 @@ void GuildCreationView::OnNameEdit(const std::string& name) {
 void GuildCreationView::OnEnable() {
     Observe(Guilds::OnJoined, [this] { Close(); });
     Observe(m_inputName->OnValueChanged, &GuildCreationView::OnNameEdit);
-    // A refused founding must not leave the view blocked.
-    Zarn::Connection::Listen<Wire::GuildError>(this, [this](const Wire::GuildError&) { ReplyWait::End(*this); });
     // Prepared before it was shown in place of another view: paint the preview again now that it listens.
     if (!m_isNewGuild) {
         PrepareUI(GetInfo(), false);
     }
-}
-
-void GuildCreationView::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/guild_info.h"
+#include "protocol/guilds.h"
 #include "zarn/ui/view.h"
 
 class ButtonBuy;
@@ -69,9 +69,11 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    // A refused founding releases the view.
+    void OnRefused(const Protocol::Guilds::GuildError&) {}
+
     // Which selectors show an option; the others keep the prepared value.
     struct Picked {
         bool Icon = false, IconColor = false, BgColor = false, Mode = false, Requirement = false;

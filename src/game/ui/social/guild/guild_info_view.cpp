@@ -7,7 +7,7 @@
 #include "game/systems/social/guilds.h"
 #include "game/systems/tutorials.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/common/reply_wait.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/menu/home/floating_messages.h"
 #include "game/ui/menu/home/main_view.h"
@@ -16,7 +16,6 @@
 #include "platform/text/unicode.h"
 #include "platform/window.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/view_manager.h"
 
 #include <unicode/uchar.h>
@@ -65,8 +64,12 @@ void GuildInfoView::Prepare(const Wire::GuildInfo& info) {
     Fetch();
 }
 
+// The answer is heard from the moment of asking, so a fast one is not lost before the view is enabled.
 void GuildInfoView::Fetch() {
-    Zarn::Connection::Send(m_guildID ? Wire::GetGuild{.GuildID = m_guildID} : Wire::GetGuild{.GuildTag = m_guildTag});
+    Ask(*this, m_guildID ? Wire::GetGuild{.GuildID = m_guildID} : Wire::GetGuild{.GuildTag = m_guildTag})
+        .ShowWhileOut(m_loading)
+        .AtJoin(&GuildInfoView::Fetch)
+        .Until(&GuildInfoView::OnGetGuildResult, &GuildInfoView::OnGuildError);
 }
 
 void GuildInfoView::Refresh(const Wire::GuildInfo& info) {
@@ -83,7 +86,6 @@ void GuildInfoView::Refresh() {
     m_loading->SetActive(!m_guild);
     std::vector<Wire::Member> members = m_guild ? m_guild->Members : std::vector<Wire::Member>{};
     m_membersList->Prepare(members);
-    ReplyWait::End(*this);
     if (Guilds::Instance->Guild() || !m_guildInfo) {
         m_footerContent->SetActive(false);
         return;
@@ -115,14 +117,17 @@ void GuildInfoView::TryJoin() {
         FloatingMessages::Instance->CreateMessage("MI_YOU_MUST_LEAVE_GUILD_BEFORE_JOIN");
         return;
     }
-    ReplyWait::Begin(*this);
-    Zarn::Connection::Send(Wire::Join{.GuildID = m_guildInfo->GuildID, .InviteToken = m_inviteToken});
+    Ask(*this, Wire::Join{.GuildID = m_guildInfo->GuildID, .InviteToken = m_inviteToken})
+        .Or(Guilds::OnJoined)
+        .Or(Guilds::OnPlayerJoinRequestAdded)
+        .Until(&GuildInfoView::OnGuildError);
 }
 
 void GuildInfoView::CancelApplication() {
     if (m_guildInfo) {
-        ReplyWait::Begin(*this);
-        Zarn::Connection::Send(Wire::CancelJoinRequest{.GuildID = m_guildInfo->GuildID});
+        Ask(*this, Wire::CancelJoinRequest{.GuildID = m_guildInfo->GuildID})
+            .Or(Guilds::OnPlayerJoinRequestRemoved)
+            .Until(&GuildInfoView::OnGuildError);
     }
 }
 
@@ -133,32 +138,28 @@ void GuildInfoView::OnEnable() {
     Observe(Guilds::OnPlayerJoinRequestRemoved, &GuildInfoView::OnPlayerListChanged);
     Observe(Guilds::OnPlayerJoinInviteAdded, &GuildInfoView::OnPlayerListChanged);
     Observe(Guilds::OnPlayerJoinInviteRemoved, &GuildInfoView::OnPlayerListChanged);
-    Zarn::Connection::Listen(this, &GuildInfoView::OnGetGuildResultHandler);
-    Zarn::Connection::Listen(this, &GuildInfoView::OnGuildErrorHandler);
 }
 
-void GuildInfoView::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
-}
-
-void GuildInfoView::OnGetGuildResultHandler(const Wire::GetGuildResult& result) {
+// Other screens ask for guilds too: an answer that arrives while another view is on top, or that is about another
+// guild, is not this view's.
+bool GuildInfoView::OnGetGuildResult(const Wire::GetGuildResult& result) {
     if (!IsTopmost()) {
-        return;
+        return false;
     }
     if (!result.Guild) {
         Close();
-        return;
+        return true;
     }
-    // A late answer about another guild must not take the place of this one.
     if (m_guildID && result.Guild->GuildID != *m_guildID) {
-        return;
+        return false;
     }
     m_guildID = result.Guild->GuildID;
     m_guild = result.Guild;
     Refresh(Guilds::ToGuildInfo(*m_guild));
+    return true;
 }
 
-void GuildInfoView::OnGuildErrorHandler(const Wire::GuildError& error) {
+void GuildInfoView::OnGuildError(const Wire::GuildError& error) {
     if (error.Reason == Wire::GuildError::ReasonType::InvalidGuild) {
         Close();
         return;
@@ -220,9 +221,7 @@ void DeepLinkManager::Handle(const std::string& url) {
     }
     std::string tag, token;
     if (TryGetQueryParam(url, "tag", tag) && TryGetQueryParam(url, "token", token)) {
-        auto& view = Zarn::View::Create<GuildInfoView>();
-        view.Prepare(tag, token);
-        view.Show();
+        Zarn::View::Open<GuildInfoView>(tag, token);
     }
 }
 
@@ -240,7 +239,7 @@ void DeepLinkManager::OnDestroy() {
 void InvitePlayersView::ShowIfRequested() {
     if (s_request) {
         s_request = false;
-        Create<InvitePlayersView>().Show();
+        Open<InvitePlayersView>();
     }
 }
 

@@ -37,15 +37,14 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Refresh(const Protocol::Guilds::GuildInfo& info);
     void Refresh();
     void Fetch();
     void Reset(std::string titleID);
-    void OnGetGuildResultHandler(const Protocol::Guilds::GetGuildResult& result);
-    void OnGuildErrorHandler(const Protocol::Guilds::GuildError& error);
+    bool OnGetGuildResult(const Protocol::Guilds::GetGuildResult& result);
+    void OnGuildError(const Protocol::Guilds::GuildError& error);
     void OnPlayerListChanged(int64_t guildID);
     void OnJoined();
 

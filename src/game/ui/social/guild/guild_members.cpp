@@ -8,9 +8,9 @@
 #include "game/systems/account.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/social/guilds.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/popups/generic_dialog.h"
-#include "game/ui/common/reply_wait.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_search_view.h"
@@ -20,7 +20,6 @@
 #include "zarn/core/utils/extensions.h"
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/time/time_format.h"
 
 namespace {
@@ -100,9 +99,9 @@ void GuildMemberTooltip::Refresh() {
     const bool offline = m_guildMember.OnlineStatus == Wire::Member::OnlineStatusType::Offline;
     m_lastSeenContent->SetActive(offline);
     m_onlineIndicator->Prepare(m_guildMember.OnlineStatus);
-    m_textLastSeen->SetTextAndArguments("MI_LAST_SEEN_X",
-                                        Zarn::UIUtils::FormatTime(Zarn::Connection::UtcNow() - m_guildMember.LastSeen,
-                                                                  Zarn::UIUtils::TimeFormat::SingleStamp));
+    m_textLastSeen->SetTextAndArguments(
+        "MI_LAST_SEEN_X",
+        Zarn::UIUtils::FormatTime(Clock::UtcNow() - m_guildMember.LastSeen, Zarn::UIUtils::TimeFormat::SingleStamp));
     m_promotionButtons->SetActive(true);
     const std::optional<RoleType> own = Guilds::Instance->Role();
     const RoleType target = m_guildMember.Role;
@@ -131,7 +130,7 @@ void GuildMemberTooltip::Demote() {
                 const auto member =
                     Guilds::Instance->Guild() ? Guilds::Instance->Guild()->Members.Find(userID) : nullptr;
                 if (const auto role = member ? PreviousRole(member->Role) : std::nullopt) {
-                    Zarn::Connection::Send(Wire::SetMemberRole{.UserID = userID, .Role = *role});
+                    Tell(Wire::SetMemberRole{.UserID = userID, .Role = *role});
                 }
             });
 }
@@ -150,7 +149,7 @@ void GuildMemberTooltip::Promote() {
     Confirm("MI_PROMOTE", body, ButtonColor::Blue, [userID] {
         const auto member = Guilds::Instance->Guild() ? Guilds::Instance->Guild()->Members.Find(userID) : nullptr;
         if (const auto role = member ? NextRole(member->Role) : std::nullopt) {
-            Zarn::Connection::Send(Wire::SetMemberRole{.UserID = userID, .Role = *role});
+            Tell(Wire::SetMemberRole{.UserID = userID, .Role = *role});
         }
     });
 }
@@ -158,12 +157,12 @@ void GuildMemberTooltip::Promote() {
 void GuildMemberTooltip::Kick() {
     const int userID = m_guildMember.UserID;
     Confirm("MI_KICK", Format("MI_CONFIRM_KICK", m_guildMember.Name.value_or("")), ButtonColor::Red,
-            [userID] { Zarn::Connection::Send(Wire::RemoveMember{.UserID = userID}); });
+            [userID] { Tell(Wire::RemoveMember{.UserID = userID}); });
     Remove();
 }
 
 void GuildMemberTooltip::ShowProfile() {
-    ProfileView::Open(m_guildMember.UserID);
+    Zarn::View::Open<ProfileView>(m_guildMember.UserID);
 }
 
 void GuildMemberTooltip::OnEnable() {
@@ -190,7 +189,7 @@ void GuildMemberLabel::Prepare(const Wire::Member& member, bool directToProfile)
 
 void GuildMemberLabel::OnClick() {
     if (m_directToProfileOnClick) {
-        ProfileView::Open(m_guildMember.UserID);
+        Zarn::View::Open<ProfileView>(m_guildMember.UserID);
         return;
     }
     auto& tooltip = m_tooltipPrefab.Instantiate(Owner());
@@ -289,7 +288,7 @@ void GuildMembersView::PrepareNavigator() {
 }
 
 void GuildMembersView::OpenInviteView() {
-    Create<GuildInvitePlayersView>().Show();
+    Open<GuildInvitePlayersView>();
 }
 
 void GuildMembersView::OnEnable() {
@@ -309,26 +308,27 @@ void GuildMembersView::OnEnable() {
 }
 
 void GuildInvitePlayersView::InviteWithID() {
-    Zarn::Connection::Send(Wire::SendJoinInvite{.UserTag = m_idInputField->GetText()});
+    Ask(*this, Wire::SendJoinInvite{.UserTag = m_idInputField->GetText()})
+        .Until(&GuildInvitePlayersView::OnInviteResponse);
 }
 
 void GuildInvitePlayersView::CopyLink() {
-    Zarn::Connection::Send<Wire::CreateInviteLink>();
+    Ask(*this, Wire::CreateInviteLink{}).Until(&GuildInvitePlayersView::OnLinkCreated);
 }
 
 void GuildInvitePlayersView::OnEnable() {
     m_idInputField->SetText("");
-    Zarn::Connection::Listen<Wire::InviteLinkCreated>(
-        this, [](const Wire::InviteLinkCreated& created) { ShareSheet::Share(created.URL.value_or("")); });
-    Zarn::Connection::Listen<Wire::SendJoinInviteResponse>(this, [this](const Wire::SendJoinInviteResponse& response) {
-        if (response.Result == Wire::SendJoinInviteResponse::ResultCode::Ok) {
-            m_idInputField->SetText("");
-        }
-    });
 }
 
-void GuildInvitePlayersView::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
+// The result's own message is the game notifications' to show.
+void GuildInvitePlayersView::OnInviteResponse(const Wire::SendJoinInviteResponse& response) {
+    if (response.Result == Wire::SendJoinInviteResponse::ResultCode::Ok) {
+        m_idInputField->SetText("");
+    }
+}
+
+void GuildInvitePlayersView::OnLinkCreated(const Wire::InviteLinkCreated& created) {
+    ShareSheet::Share(created.URL.value_or(""));
 }
 
 void GuildOptionsView::Prepare() {
@@ -340,16 +340,12 @@ void GuildOptionsView::Prepare() {
 }
 
 void GuildOptionsView::OpenSearch() {
-    auto& view = Create<GuildSearchView>();
-    view.Prepare(false);
-    view.ShowInstead();
+    OpenInstead<GuildSearchView>(false);
 }
 
 void GuildOptionsView::OpenGuildSettings() {
     if (const auto guild = Guilds::Instance->Guild()) {
-        auto& view = Create<GuildCreationView>();
-        view.Prepare(*guild);
-        view.ShowInstead();
+        OpenInstead<GuildCreationView>(*guild);
     }
 }
 
@@ -362,6 +358,5 @@ void GuildOptionsView::LeaveGuild() {
         GenericDialog::Create("MI_LEAVE_GUILD", "MI_GUILD_LEADER_LEAVE_PROMPT", true, "Views").Show();
         return;
     }
-    ReplyWait::Begin(*this);
-    Zarn::Connection::Send(Wire::RemoveMember{.UserID = OwnUserID()});
+    Ask(*this, Wire::RemoveMember{.UserID = OwnUserID()}).Or(Guilds::OnLeft).Until(&GuildOptionsView::OnRefused);
 }

@@ -129,7 +129,10 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
+
+private:
+    void OnInviteResponse(const Protocol::Guilds::SendJoinInviteResponse& response);
+    void OnLinkCreated(const Protocol::Guilds::InviteLinkCreated& created);
 };
 
 // Search, the settings editor and leaving the guild.
@@ -141,4 +144,7 @@ public:
     void OpenSearch();
     void OpenGuildSettings();
     void LeaveGuild();
+
+private:
+    void OnRefused(const Protocol::Guilds::GuildError&) {}
 };

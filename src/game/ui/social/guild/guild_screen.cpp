@@ -52,15 +52,11 @@ void GuildEntranceScreen::Refresh() {
 }
 
 void GuildEntranceScreen::Join() {
-    auto& view = Zarn::View::Create<GuildSearchView>();
-    view.Prepare(true);
-    view.Show();
+    Zarn::View::Open<GuildSearchView>(true);
 }
 
 void GuildEntranceScreen::Create() {
-    auto& view = Zarn::View::Create<GuildCreationView>();
-    view.Show();
-    view.PrepareNewGuild();
+    Zarn::View::Open<GuildCreationView>().PrepareNewGuild();
 }
 
 void GuildEntranceScreen::OnEnable() {

@@ -4,9 +4,9 @@
 #include "engine/ui/widgets/toggle.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/guild_rows.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/selectors/selectors.h"
 #include "game/ui/social/guild/guild_widgets.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -30,9 +30,10 @@ void GuildSearchView::Prepare(bool fetchSuggestedGuilds) {
         m_loadingIndicator->SetActive(false);
         return;
     }
-    m_loadingIndicator->SetActive(true);
     DestroyLabels(*m_suggestedLabelParent);
-    Zarn::Connection::Send<Protocol::Guilds::SearchSuggestedGuilds>();
+    Ask(*this, Protocol::Guilds::SearchSuggestedGuilds{})
+        .ShowWhileOut(m_loadingIndicator)
+        .Until(&GuildSearchView::OnSearchResults);
 }
 
 void GuildSearchView::Search() {
@@ -40,26 +41,20 @@ void GuildSearchView::Search() {
     m_suggestedContent->SetActive(false);
     m_noGuildsFoundContent->SetActive(false);
     m_searchLabelParent->DestroyChildren();
-    m_loadingIndicator->SetActive(true);
     Protocol::Guilds::SearchGuilds search = GuildSearchSettingsView::SearchSettings();
     search.Filter = m_searchTerm->GetText();
-    Zarn::Connection::Send(search);
+    Ask(*this, search).ShowWhileOut(m_loadingIndicator).Until(&GuildSearchView::OnSearchResults);
 }
 
 void GuildSearchView::ShowAdvancedSettings() {
-    Create<GuildSearchSettingsView>().Show();
+    Open<GuildSearchSettingsView>();
 }
 
 void GuildSearchView::OnEnable() {
-    Zarn::Connection::Listen(this, &GuildSearchView::OnSearchResultsHandler);
     GuildSearchSettingsView::ResetValues();
 }
 
-void GuildSearchView::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
-}
-
-void GuildSearchView::OnSearchResultsHandler(const Protocol::Guilds::SearchResults& results) {
+void GuildSearchView::OnSearchResults(const Protocol::Guilds::SearchResults& results) {
     const bool suggested = results.SuggestedGuilds.value_or(false);
     if (!suggested) {
         m_searchContent->SetActive(true);
@@ -67,7 +62,6 @@ void GuildSearchView::OnSearchResultsHandler(const Protocol::Guilds::SearchResul
         m_suggestedContent->SetActive(true);
     }
     Object& parent = suggested ? *m_suggestedLabelParent : *m_searchLabelParent;
-    m_loadingIndicator->SetActive(false);
     m_noGuildsFoundContent->SetActive(results.Guilds.empty());
     DestroyLabels(parent);
     for (const Protocol::Guilds::GuildInfo& info : results.Guilds) {

@@ -28,10 +28,9 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void OnSearchResultsHandler(const Protocol::Guilds::SearchResults& results);
+    void OnSearchResults(const Protocol::Guilds::SearchResults& results);
 };
 
 // The settings of a search, kept for as long as the game runs.

@@ -92,9 +92,7 @@ void GuildLabel::Refresh() {
 
 void GuildLabel::OnClick() {
     if (m_info) {
-        auto& view = Zarn::View::Create<GuildInfoView>();
-        view.Prepare(*m_info);
-        view.Show();
+        Zarn::View::Open<GuildInfoView>(*m_info);
     }
 }
 

@@ -5,17 +5,15 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/account.h"
-#include "game/systems/instance_system.h"
 #include "game/systems/social/guilds.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/country_flag.h"
-#include "game/ui/common/reply_wait.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_widgets.h"
 #include "game/ui/social/profile/player_labels.h"
 #include "game/ui/social/profile/trophy_label.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/view_manager.h"
 
 namespace {
@@ -40,27 +38,26 @@ void FillDeck(Object& parent, const Protocol::PlayerProfile& profile, const Inve
 } // namespace
 
 void ProfileView::Open(int userID) {
-    auto& view = Create<ProfileView>();
-    view.Prepare(userID);
-    view.Show();
+    Zarn::View::Open<ProfileView>(userID);
 }
 
 void ProfileView::Prepare(int userID) {
-    m_contentLoading->SetActive(true);
     m_contentDefault->SetActive(false);
     m_footer->SetActive(false);
     m_userID = userID;
-    RequestIfLoading();
+    RequestProfile();
 }
 
 void ProfileView::InviteToGuild() {
-    ReplyWait::Begin(*this);
-    Zarn::Connection::Send(Protocol::Guilds::SendJoinInvite{.UserID = m_userID});
+    Ask(*this, Protocol::Guilds::SendJoinInvite{.UserID = m_userID})
+        .Or(Guilds::OnJoinInviteAdded, &ProfileView::Concerns)
+        .Until(&ProfileView::OnInviteRefused, &ProfileView::OnGuildError);
 }
 
 void ProfileView::CancelInvite() {
-    ReplyWait::Begin(*this);
-    Zarn::Connection::Send(Protocol::Guilds::CancelJoinInvite{.UserID = m_userID});
+    Ask(*this, Protocol::Guilds::CancelJoinInvite{.UserID = m_userID})
+        .Or(Guilds::OnJoinInviteRemoved, &ProfileView::Concerns)
+        .Until(&ProfileView::OnGuildError);
 }
 
 void ProfileView::Pushed() {
@@ -69,32 +66,22 @@ void ProfileView::Pushed() {
 }
 
 void ProfileView::OnEnable() {
-    const auto endWait = [this] { ReplyWait::End(*this); };
-    endWait();
-    Observe(InstanceSystem::OnInstanceJoined, &ProfileView::RequestIfLoading);
     Observe(Guilds::OnJoinInviteAdded, &ProfileView::OnInviteChanged);
     Observe(Guilds::OnJoinInviteRemoved, &ProfileView::OnInviteChanged);
-    Zarn::Connection::Listen(this, &ProfileView::OnInviteResponseHandler);
-    Zarn::Connection::Listen(this, &ProfileView::OnPlayerProfileHandler);
-    Zarn::Connection::Listen<Protocol::Guilds::GuildError>(this, endWait);
 }
 
-void ProfileView::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
+void ProfileView::RequestProfile() {
+    Ask(*this, Protocol::GetPlayerProfile{m_userID})
+        .ShowWhileOut(m_contentLoading)
+        .AtJoin(&ProfileView::RequestProfile)
+        .Until(&ProfileView::OnPlayerProfile);
 }
 
-void ProfileView::RequestIfLoading() {
-    if (m_contentLoading->IsActive()) {
-        Zarn::Connection::Send(Protocol::GetPlayerProfile{m_userID});
-    }
-}
-
-void ProfileView::OnPlayerProfileHandler(const Protocol::PlayerProfile& profile) {
+bool ProfileView::OnPlayerProfile(const Protocol::PlayerProfile& profile) {
     if (profile.UserID != m_userID || !IsTopmost()) {
-        return;
+        return false;
     }
     m_profile = profile;
-    m_contentLoading->SetActive(false);
     m_contentDefault->SetActive(true);
 
     m_guildLabel->Owner().SetActive(profile.GuildInfo != nullptr);
@@ -114,6 +101,7 @@ void ProfileView::OnPlayerProfileHandler(const Protocol::PlayerProfile& profile)
     FillDeck<GearItemRow>(*m_gearDeckParent, profile, *Context::LoadoutGear, m_emptyCard);
     ShowStatistics();
     RefreshFooter();
+    return true;
 }
 
 void ProfileView::ShowStatistics() {
@@ -143,15 +131,16 @@ void ProfileView::RefreshFooter() {
 }
 
 void ProfileView::OnInviteChanged(const Shared<Protocol::Guilds::JoinInvite>& invite) {
-    if (invite->UserID == m_userID && m_contentDefault->IsActive()) {
-        ReplyWait::End(*this);
+    if (Concerns(invite) && m_contentDefault->IsActive()) {
         RefreshFooter();
     }
 }
 
+bool ProfileView::Concerns(const Shared<Protocol::Guilds::JoinInvite>& invite) const {
+    return invite->UserID == m_userID;
+}
+
 // An accepted invitation is followed by its record, and a refused one by nothing.
-void ProfileView::OnInviteResponseHandler(const Protocol::Guilds::SendJoinInviteResponse& response) {
-    if (response.Result != Protocol::Guilds::SendJoinInviteResponse::ResultCode::Ok) {
-        ReplyWait::End(*this);
-    }
+bool ProfileView::OnInviteRefused(const Protocol::Guilds::SendJoinInviteResponse& response) {
+    return response.Result != Protocol::Guilds::SendJoinInviteResponse::ResultCode::Ok;
 }

@@ -45,7 +45,7 @@ public:
 
     static void Open(int userID);
 
-    // Sends the request, whose answer is heard only once the view is enabled: so it must show the view below.
+    // Asks for the profile, which replaces the loading content when it comes.
     void Prepare(int userID);
     void InviteToGuild();
     void CancelInvite();
@@ -53,15 +53,16 @@ public:
 protected:
     void Pushed() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
-    void RequestIfLoading();
-    void OnPlayerProfileHandler(const Protocol::PlayerProfile& profile);
+    void RequestProfile();
+    bool OnPlayerProfile(const Protocol::PlayerProfile& profile);
     void ShowStatistics();
     void RefreshFooter();
     void OnInviteChanged(const Shared<Protocol::Guilds::JoinInvite>& invite);
-    void OnInviteResponseHandler(const Protocol::Guilds::SendJoinInviteResponse& response);
+    bool Concerns(const Shared<Protocol::Guilds::JoinInvite>& invite) const;
+    bool OnInviteRefused(const Protocol::Guilds::SendJoinInviteResponse& response);
+    void OnGuildError(const Protocol::Guilds::GuildError&) {}
 
     Protocol::PlayerProfile m_profile;
     int m_userID = 0;

@@ -6,10 +6,9 @@
 #include "game/data/rows/config_rows.h"
 #include "game/systems/account.h"
 #include "game/tutorial/tutorial_manager.h"
-#include "game/ui/common/reply_wait.h"
+#include "game/ui/common/ask.h"
 #include "platform/text/unicode.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -39,25 +38,22 @@ void InsertNameDialog::Apply() {
     } else if (name == Account::Instance->Profile()->UserName) {
         Close();
     } else {
-        m_loadingIndicator->SetActive(true);
         SetApplyEnabled(false);
-        ReplyWait::Begin(*this, ReplyWait::Indicator::None, Bind(this, &InsertNameDialog::OnStartEdit));
-        Zarn::Connection::Send(Protocol::SetUserName{name});
+        Ask(*this, Protocol::SetUserName{name})
+            .ShowWhileOut(m_loadingIndicator)
+            .BlockInput()
+            .AtJoin(&InsertNameDialog::OnStartEdit)
+            .Until(&InsertNameDialog::OnSetUserNameResponseHandler);
     }
 }
 
 void InsertNameDialog::OnEnable() {
-    Zarn::Connection::Listen(this, &InsertNameDialog::OnSetUserNameResponseHandler);
     const std::optional<std::string>& name = Account::Instance->Profile()->UserName;
     m_inputField->m_characterLimit = GameData::Config->NameLengthMax;
     m_inputField->m_validator = KeepIfAllowed;
     m_inputField->SetTextWithoutNotify(name ? *name : TutorialManager::RandomName());
     m_closeButton->SetActive(name.has_value());
     SetValidity(Status::Success);
-}
-
-void InsertNameDialog::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
 }
 
 void InsertNameDialog::Popped() {
@@ -76,8 +72,6 @@ void InsertNameDialog::OnSetUserNameResponseHandler(const Protocol::SetUserNameR
 void InsertNameDialog::SetValidity(Status status) {
     const bool valid = status == Status::Success;
     SetApplyEnabled(valid);
-    m_loadingIndicator->SetActive(false);
-    ReplyWait::End(*this);
     m_textWarning->Owner().SetActive(!valid);
     m_textWarning->SetTextAndArguments(WarningFor(status), GameData::Config->NameLengthMin,
                                        GameData::Config->NameLengthMax);

@@ -24,7 +24,6 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
     void Popped() override;
 
 private:

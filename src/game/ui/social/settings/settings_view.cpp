@@ -39,7 +39,7 @@ void SettingsActions::OpenDiscord() {
 }
 
 void SettingsActions::DeleteAccount() {
-    Zarn::View::Create<AccountDeleteDialog>().Show();
+    Zarn::View::Open<AccountDeleteDialog>();
 }
 
 void SettingsActions::OpenInviteFriends() {

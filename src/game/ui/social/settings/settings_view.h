@@ -14,7 +14,7 @@ class SettingsView : public Zarn::View {};
 // Opens the settings screen.
 class ButtonSettings : public Component {
 public:
-    void OnClick() { Zarn::View::Create<SettingsView>().Show(); }
+    void OnClick() { Zarn::View::Open<SettingsView>(); }
 };
 
 // The controls of one group of settings, as the game data lists them.

@@ -1,4 +1,4 @@
-#include "game/systems/items/upgrade_system.h"
+#include "game/ui/menu/cards/upgrade_system.h"
 
 #include "base/log.h"
 #include "game/systems/items/inventory.h"
@@ -10,9 +10,5 @@ void UpgradeSystem::OnEnable() {
 
 void UpgradeSystem::OnUpdateLevel(const Shared<InventoryItem>& item, std::optional<int> oldLevel) {
     // The inventory is in the middle of an update, which a scene without the view must not cut short.
-    Log::Guard([&] {
-        auto& view = Zarn::View::Create<ItemUpgradeView>();
-        view.Prepare(item, oldLevel);
-        view.Show();
-    });
+    Log::Guard([&] { Zarn::View::Open<ItemUpgradeView>(item, oldLevel); });
 }
