@@ -16,6 +16,8 @@
 #include "zarn/protocol/inventory.h"
 #include "zarn/protocol/proto_buf.h"
 
+#include <random>
+
 namespace Server {
 namespace {
 
@@ -1198,8 +1200,10 @@ constexpr std::array BotDescriptions{"Friendly and active. We donate every day."
 constexpr std::array BotMessages{"Request your cards, we will fill them!", "Chest night on Friday.", ""};
 constexpr std::array Countries{"BR", "CA", "DE", "ES", "FI", "FR", "GB", "JP", "KR", "NO", "SE", "US"};
 
+// The bots' own dice, seeded anew in each run so that the world differs from one start to the next.
 Zarn::Xoshiro128& Dice() {
-    return Zarn::Xoshiro128::Default();
+    thread_local Zarn::Xoshiro128 dice(std::random_device{}());
+    return dice;
 }
 
 int PickOffered(const auto& rows) {
