@@ -19,6 +19,7 @@
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
+#include "game/ui/social/guild/guild_requests.h"
 #include "game/ui/social/guild/guild_screen.h"
 #include "game/ui/social/guild/guild_search_view.h"
 #include "game/ui/social/guild/guild_widgets.h"
@@ -159,6 +160,39 @@ GuildMembersList& AddMembersList(Kit::Node parent) {
     return list;
 }
 
+// An application or an invitation: who, when, and the buttons for it.
+template <class Label>
+Label& BuildRequestLabel(Object& root) {
+    auto& label = root.Add<Label>();
+    Kit::Size(root, -1, 150);
+    Object& card = Kit::Stretch(Kit::Column(root, "Card", {.spacing = 4, .padding = 10}));
+    Kit::Backed(card, Shapes::Outlined(Palette::White));
+    Object& who = Kit::Row(card, "Who", {.spacing = 8, .align = Align::Center});
+    label.m_flag = Kit::Flag(who, "Flag", 36);
+    label.m_textName =
+        Kit::PlayerText(who, "Name", {.size = 32, .color = Palette::Ink, .align = TextAlign::Left, .markup = false});
+    Kit::OnClick(Kit::Pressable(who), label, &Label::ShowProfile);
+    Object& more = Kit::Row(card, "More", {.spacing = 8, .align = Align::Center});
+    label.m_trophyLabel = Kit::Trophies(Kit::Pill(more, "Rating", 44), "Trophies", 28);
+    label.m_textTimestamp = Kit::Value(more, "Time", {.size = 24, .color = Palette::Grey});
+    return label;
+}
+
+const Template<GuildApplicationLabel> ApplicationLabelTemplate("Guild Application Label", [](Object& root) {
+    auto& label = BuildRequestLabel<GuildApplicationLabel>(root);
+    Object& buttons = Kit::Row(*root.Children().back(), "Buttons", {.spacing = 8});
+    Kit::OnClick(Kit::IconButton(buttons, "Accept", "ui/check", Palette::Green, 56), label,
+                 &GuildApplicationLabel::Accept);
+    Kit::OnClick(Kit::IconButton(buttons, "Reject", "ui/close", Palette::Red, 56), label,
+                 &GuildApplicationLabel::Reject);
+});
+
+const Template<GuildInviteLabel> InviteLabelTemplate("Guild Invite Label", [](Object& root) {
+    auto& label = BuildRequestLabel<GuildInviteLabel>(root);
+    Kit::OnClick(Kit::IconButton(*root.Children().back(), "Remove", "ui/close", Palette::Red, 56), label,
+                 &GuildInviteLabel::Remove);
+});
+
 // --- The screens.
 
 Object& ScreenColumn(Zarn::View& view) {
@@ -243,8 +277,20 @@ void BuildMembersView(Object& root) {
     view.m_loadingIndicator = Kit::Place(Kit::Spinner(root, "Loading"), Kit::At::Center, Vec2(140));
     view.m_content = Paper(column, "Content");
     view.m_membersList = AddMembersList(*view.m_content);
-    view.m_managerContent = Kit::Stack(column, "Manage");
-    Kit::OnClick(Kit::TextButton(*view.m_managerContent, "Invite", "MI_INVITE_PLAYERS", Palette::Green), view,
+    view.m_managerContent = Kit::Column(column, "Manage", {.spacing = 12});
+    Object& manage = *view.m_managerContent;
+    Object& lists = Kit::Size(Kit::Row(manage, "Lists", {.spacing = 12}), -1, 300);
+    auto& applications = Kit::FlexWidth(Paper(lists, "Applications")).Add<GuildApplicationsList>();
+    Kit::Heading(applications.Owner(), "Heading", "MI_GUILD_APPLICATIONS");
+    applications.m_noContent = Kit::Label(applications.Owner(), "None", "MI_NO_APPLICATIONS", DarkSmall).Owner();
+    applications.m_applicationParent = Kit::List(applications.Owner(), "List", {.spacing = 8}).Content().Owner();
+    applications.m_applicationLabel = ApplicationLabelTemplate;
+    auto& invites = Kit::FlexWidth(Paper(lists, "Invitations")).Add<GuildInvitesList>();
+    Kit::Heading(invites.Owner(), "Heading", "MI_GUILD_INVITATIONS");
+    invites.m_noContent = Kit::Label(invites.Owner(), "None", "MI_NO_INVITATIONS", DarkSmall).Owner();
+    invites.m_inviteParent = Kit::List(invites.Owner(), "List", {.spacing = 8}).Content().Owner();
+    invites.m_inviteLabel = InviteLabelTemplate;
+    Kit::OnClick(Kit::TextButton(manage, "Invite", "MI_INVITE_PLAYERS", Palette::Green), view,
                  &GuildMembersView::OpenInviteView);
 }
 

@@ -10,6 +10,7 @@
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
+#include "game/ui/social/guild/guild_requests.h"
 #include "game/ui/social/guild/guild_search_view.h"
 #include "platform/encoding.h"
 #include "protocol/game_messages.h"
@@ -202,6 +203,41 @@ TEST_F(GuildScreensTest, SettingsThatNoSelectorOffersAreKeptUntilThePlayerPicks)
     view.Save();
     Sync();
     EXPECT_TRUE(Sent<Wire::UpdateSettings>().empty()) << "nothing changed";
+}
+
+TEST_F(GuildScreensTest, ANewApplicationGoesToTheTopAndLeavesOnlyWhenTheServerSaysSo) {
+    JoinBotGuild(Role::Leader);
+    auto& view = Zarn::View::Create<GuildMembersView>();
+    view.Prepare();
+    view.Show();
+    StepSeconds(0.5f);
+    const auto names = [&] {
+        std::vector<std::string> shown;
+        for (GuildApplicationLabel* label : view.Owner().FindAllInChildren<GuildApplicationLabel>()) {
+            shown.push_back(label->m_textName->GetText());
+        }
+        return shown;
+    };
+    const auto none = [&] { return view.Owner().FindInChildren<GuildApplicationsList>()->m_noContent->IsActive(); };
+    EXPECT_TRUE(none());
+    const DateTime now = Clock::UtcNow();
+    Push(Wire::JoinRequestAdded{.Request = MakeShared<Wire::JoinRequest>(
+                                    Wire::JoinRequest{.UserID = 901, .Timestamp = now, .UserName = "Old"})});
+    Push(Wire::JoinRequestAdded{.Request = MakeShared<Wire::JoinRequest>(
+                                    Wire::JoinRequest{.UserID = 902, .Timestamp = now, .UserName = "New"})});
+    StepSeconds(0.1f);
+    EXPECT_THAT(names(), testing::ElementsAre("New", "Old"));
+    EXPECT_FALSE(none());
+
+    view.Owner().FindAllInChildren<GuildApplicationLabel>().front()->Accept();
+    ASSERT_EQ(Sent<Wire::AcceptJoinRequest>().size(), 1u);
+    EXPECT_EQ(Sent<Wire::AcceptJoinRequest>()[0].UserID, 902);
+    EXPECT_EQ(names().size(), 2u) << "nothing changes before the server's answer";
+    Push(Wire::JoinRequestRemoved{.UserID = 902});
+    Push(Wire::JoinRequestRemoved{.UserID = 901});
+    StepSeconds(0.1f);
+    EXPECT_TRUE(names().empty());
+    EXPECT_TRUE(none());
 }
 
 } // namespace
