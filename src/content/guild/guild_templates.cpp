@@ -17,6 +17,7 @@
 #include "game/ui/common/selectors/selectors.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_help_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
 #include "game/ui/social/guild/guild_requests.h"
@@ -386,6 +387,41 @@ void BuildCreationView(Object& root) {
             .Owner();
 }
 
+const Template<HelpRequestLabel> HelpRequestLabelTemplate("Help Request Label", [](Object& root) {
+    auto& label = root.Add<HelpRequestLabel>();
+    Kit::Size(root, -1, 200);
+    Object& card = Kit::Stretch(Kit::Row(root, "Card", {.spacing = 16, .padding = 14, .align = Align::Center}));
+    Kit::Backed(card, Shapes::Outlined(Palette::White));
+    label.m_itemParent = Kit::Size(Kit::Stack(card, "Item"), 160, 160);
+    Object& texts = Kit::FlexWidth(Kit::Column(card, "Texts", {.spacing = 8}));
+    label.m_textTitle =
+        Kit::Label(texts, "Title", "MI_HELP_REQUEST_X", {.size = 34, .color = Palette::Ink, .align = TextAlign::Left});
+    label.m_slider = Kit::Bar(texts, "Progress", Palette::Green, 44);
+    label.m_textProgress = Kit::Value(*label.m_slider, "Count", {.size = 28, .outline = true});
+    label.m_checkmark = Kit::Icon(card, "Helped", "ui/check", 72).Owner();
+});
+
+void BuildHelpView(Object& root) {
+    auto& view = Kit::FullScreen<GuildHelpView>(root);
+    Kit::HideTopBar(root);
+    Object& column = ScreenColumn(view);
+    Object& header = Kit::Row(column, "Top", {.spacing = 12, .align = Align::Center});
+    Kit::FlexWidth(Kit::Header(header, "MI_GUILD_HELP").Owner());
+    Object& info = Kit::IconButton(header, "Info", "ui/info", Palette::Blue, 88).Owner();
+    Kit::OnClick(info.Get<Button>(), view, &GuildHelpView::ShowInfo);
+    view.m_buttonInfo = info;
+    Object& panel = Paper(column, "Requests");
+    auto& list = panel.Add<GuildHelpRequests>();
+    list.m_noRequestsContent = Kit::Label(panel, "None", "MI_NO_HELP_REQUESTS", Dark).Owner();
+    list.m_labelParent = Kit::List(panel, "List", {.spacing = 10}).Content().Owner();
+    list.m_labelPrefab = HelpRequestLabelTemplate;
+    Object& footer = Kit::Stack(column, "Footer");
+    list.m_buttonHelp =
+        Kit::OnClick(Kit::TextButton(footer, "Help", "MI_HELP_ALL", Palette::Green), view, &GuildHelpView::Help)
+            .Owner();
+    list.m_noHelpAvailable = Kit::Label(footer, "Nothing", "MI_NO_HELP_AVAILABLE", {.color = Palette::Muted}).Owner();
+}
+
 // --- The page.
 
 void BuildEntrance(Object& page, GuildScreen& screen) {
@@ -441,6 +477,7 @@ void BuildHub(Object& page, GuildScreen& screen) {
             .GetText();
     Object& grid = Kit::Grid(root, "Buttons", {.cellSize = {300, 240}, .spacing = Vec2(20)});
     AddHubButton(grid, "Members", "MI_GUILD_MEMBERS", "ui/emblem", GuildHubButton::Type::Members);
+    AddHubButton(grid, "Help", "MI_GUILD_HELP", "ui/hand", GuildHubButton::Type::Help);
     AddHubButton(grid, "Options", "MI_GUILD_OPTIONS", "ui/settings", GuildHubButton::Type::Options);
     Kit::Spacer(root);
 }
@@ -465,6 +502,7 @@ const Template<GuildOptionsView> OptionsViewTemplate("Guild Options View", Build
 const Template<GuildCreationView> CreationViewTemplate("Guild Creation View", BuildCreationView);
 const Template<GuildInvitePlayersView> GuildInvitePlayersViewTemplate("Guild Invite Players View",
                                                                       BuildInvitePlayersView);
+const Template<GuildHelpView> HelpViewTemplate("Guild Help View", BuildHelpView);
 const Template<InvitePlayersView> InvitePlayersViewTemplate("Invite Players View", [](Object& root) {
     auto& view = Kit::Dialog<InvitePlayersView>(root);
     Object& panel = Kit::DialogPanel(view);
@@ -485,5 +523,6 @@ void AddGuildViews(Zarn::ViewManager& layer) {
     layer.Register(CreationViewTemplate);
     layer.Register(GuildInvitePlayersViewTemplate);
     layer.Register(InvitePlayersViewTemplate);
+    layer.Register(HelpViewTemplate);
     layer.Owner().Add<DeepLinkManager>();
 }

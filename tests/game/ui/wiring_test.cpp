@@ -24,6 +24,7 @@
 #include "game/ui/social/account/account_settings.h"
 #include "game/ui/social/account/account_view.h"
 #include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_help_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
 #include "game/ui/social/guild/guild_search_view.h"
@@ -124,6 +125,7 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<GuildOptionsView>().Prepare(); });
     Try([] { View::Open<GuildInvitePlayersView>(); });
     Try([] { View::Open<InvitePlayersView>(); });
+    Try([] { View::Open<GuildHelpView>(); });
 
     // The battle's own views, in a battle.
     Game().PrepareCampaign(adventure, 0);
