@@ -60,6 +60,10 @@ struct Player {
     std::vector<Protocol::Quest> EventQuests;
     std::vector<Protocol::Minigame> Minigames;
     std::optional<DateTime> EventEpoch;
+    // Bots are players that nobody logs in as: the ranked opponents and the members of the bot guilds.
+    bool IsBot = false;
+    std::optional<std::string> CountryCode;
+    DateTime LastSeen;
 };
 
 } // namespace Server

@@ -4,6 +4,7 @@
 #include "content/common/labels.h"
 #include "content/common/scrolling.h"
 #include "content/events/event_views.h"
+#include "content/guild/guild_templates.h"
 #include "content/home/menu_screen.h"
 #include "content/home/player_labels.h"
 #include "content/shop/shop.h"
@@ -59,16 +60,6 @@ SnappingScrollerElement& AddPage(MainViewNavigator& navigator, std::string name,
     screen.m_navigator = navigator;
     navigator.m_views.emplace_back(screen);
     page.m_onActive.Subscribe(&screen, &MainViewScreen::SetActive);
-    return page;
-}
-
-SnappingScrollerElement& AddLockedPage(MainViewNavigator& navigator, std::string name, std::string tabID) {
-    SnappingScrollerElement& page = AddPage(navigator, std::move(name), tabID);
-    Kit::Halo(page, 760);
-    Object& notice = Kit::Column(page, "Notice", {.spacing = 12, .align = Align::Center});
-    Kit::Icon(notice, "Lock", "ui/lock", 180);
-    Kit::Title(notice, "Title", std::move(tabID));
-    Kit::Label(notice, "Text", "MI_PAGE_LOCKED", {.color = Palette::Muted});
     return page;
 }
 
@@ -162,7 +153,7 @@ void BuildMainView(Object& root) {
     SnappingScrollerElement& play = AddPage(navigator, "Play Page", "TAB_PLAY");
     BuildPlayPage(play);
     BuildDefencePage(AddPage(navigator, "Defence Page", "TAB_DEFENCE"));
-    AddLockedPage(navigator, "Guild Page", "TAB_GUILD");
+    BuildGuildPage(AddPage(navigator, "Guild Page", "TAB_GUILD"));
     StartOn(navigator, play.Owner());
 }
 

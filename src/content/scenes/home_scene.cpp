@@ -7,6 +7,7 @@
 #include "content/collection/collection.h"
 #include "content/common/popups.h"
 #include "content/events/event_views.h"
+#include "content/guild/guild_templates.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
 #include "content/items/items.h"
@@ -62,6 +63,9 @@ void AddViews(Zarn::ViewManager& layer) {
 
     // Live events, rankings and the battle log.
     AddEventViews(layer);
+
+    // Guilds.
+    AddGuildViews(layer);
 }
 
 } // namespace

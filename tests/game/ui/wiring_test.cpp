@@ -40,6 +40,11 @@
 #include "game/ui/menu/shop/reward_summary.h"
 #include "game/ui/social/account/account_settings.h"
 #include "game/ui/social/account/account_view.h"
+#include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_help_view.h"
+#include "game/ui/social/guild/guild_info_view.h"
+#include "game/ui/social/guild/guild_members.h"
+#include "game/ui/social/guild/guild_search_view.h"
 #include "game/ui/social/profile/profile_view.h"
 #include "game/ui/social/settings/insert_name_dialog.h"
 #include "game/ui/social/settings/settings_view.h"
@@ -176,6 +181,17 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     const Shared<Minigame> wheel = Minigames::Instance->State().FindFirst([](const Minigame&) { return true; });
     Try([&] { View::Open<WheelOfFortuneView>(wheel ? wheel->Event : nullptr, wheel); });
     Try([&] { View::Open<MinigameRewardRoadView>(wheel, wheel ? wheel->Event : nullptr); });
+
+    // Guilds, seen from outside one: the stand-in's bot guilds are there from the start.
+    Try([] { View::Open<GuildSearchView>(true); });
+    Try([] { View::Open<GuildSearchSettingsView>(); });
+    Try([] { View::Open<GuildInfoView>(int64_t{1}); });
+    Try([] { View::Open<GuildCreationView>().PrepareNewGuild(); });
+    Try([] { View::Open<GuildMembersView>().Prepare(); });
+    Try([] { View::Open<GuildOptionsView>().Prepare(); });
+    Try([] { View::Open<GuildInvitePlayersView>(); });
+    Try([] { View::Open<InvitePlayersView>(); });
+    Try([] { View::Open<GuildHelpView>(); });
 
     // The battle's own views, in a battle.
     Game().PrepareCampaign(adventure, 0);

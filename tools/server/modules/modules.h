@@ -19,12 +19,14 @@ void RegisterTutorials(Handlers& handlers);
 void RegisterBattles(Handlers& handlers);
 void RegisterShop(Handlers& handlers);
 void RegisterLiveEvents(Handlers& handlers);
+void RegisterGuilds(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
-    &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,   &RegisterInstance,
-    &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterGenerators, &RegisterLiveOps,
-    &RegisterShop,         &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,    &RegisterLiveEvents,
+    &RegisterEnvironments, &RegisterAccount,  &RegisterConnection, &RegisterGameData,
+    &RegisterInstance,     &RegisterProfiles, &RegisterSettings,   &RegisterInventory,
+    &RegisterGenerators,   &RegisterLiveOps,  &RegisterShop,       &RegisterCampaigns,
+    &RegisterTutorials,    &RegisterBattles,  &RegisterLiveEvents, &RegisterGuilds,
 };
 
 } // namespace Server

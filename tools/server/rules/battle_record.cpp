@@ -67,7 +67,7 @@ void RunDefences(Session& session) {
     }
     player.NextDefenceAt.reset();
     const GameTables& tables = session.Tables();
-    Protocol::OpponentFound attacker = Bots::MakeOpponent(tables, player);
+    Protocol::OpponentFound attacker = Bots::MakeOpponent(session.GetWorld(), player);
     Protocol::PlayerProfile bot = *attacker.Profile;
     bot.Items = CardsOf<ProjectileItemRow>(tables, bot.Items);
 

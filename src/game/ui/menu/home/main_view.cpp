@@ -12,6 +12,7 @@
 #include "game/ui/events/quests.h"
 #include "game/ui/menu/shop/lootbox_open_view.h"
 #include "game/ui/menu/shop/purchase_views.h"
+#include "game/ui/social/guild/guild_info_view.h"
 #include "zarn/core/host/app_rating.h"
 #include "zarn/ui/view_manager.h"
 
@@ -60,5 +61,9 @@ Routine MainView::PopupSequence() {
         Open<UpsellView>(upsell, true);
         co_return;
     }
+    // The review prompt and the invitation come last, in that order.
     Zarn::AppRating::Instance->ShowIfRequested();
+    if (IsTopmost()) {
+        InvitePlayersView::ShowIfRequested();
+    }
 }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/object.h"
+
+#include "engine/scene/template.h"
+
+class GuildLabel;
+class SnappingScrollerElement;
+
+// A guild's summary that opens its info; the profile and the search list guilds with it.
+extern const Template<GuildLabel> GuildLabelTemplate;
+
+// The guild page of the home screen's pager.
+void BuildGuildPage(SnappingScrollerElement& page);
+namespace Zarn {
+class ViewManager;
+}
+
+// Registers every guild screen on the home scene's layer, and handles app links there.
+void AddGuildViews(Zarn::ViewManager& layer);
