@@ -4,6 +4,7 @@
 #include "engine/frame_loop.h"
 #include "engine/input/input.h"
 #include "engine/scene/screen.h"
+#include "platform/files.h"
 #include "platform/services/phone.h"
 #include "platform/window.h"
 #include "zarn/core/configs.h"
@@ -16,6 +17,8 @@ Client::Client(const std::string& serverUrl) {
         Zarn::BackendConfig::Instance().Url = serverUrl.substr(0, serverUrl.find_last_not_of('/') + 1);
     }
     Phone::Services().Sharing.OnShare.Subscribe(this, &Clipboard::SetText);
+    // A run that was killed while it wrote may have left its temporary files.
+    Files::RemoveLeftovers(Files::DataFolder());
     InstallContent();
     StartGame();
 }

@@ -75,6 +75,39 @@ void Write(const fs::path& path, std::string_view contents, Access access) {
     }
 }
 
+namespace {
+
+// As mkostemp makes them. A suffix of letters alone might be a name of our own, such as ".damaged".
+bool IsTemporaryName(const std::string& name) {
+    constexpr size_t SuffixSize = 6;
+    const size_t dot = name.rfind('.');
+    if (dot == std::string::npos || name.size() - dot - 1 != SuffixSize || name.find('.') == dot) {
+        return false;
+    }
+    const std::string_view suffix = std::string_view(name).substr(dot + 1);
+    const auto isAlnum = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+    const auto isUpperOrDigit = [](char c) {
+        return std::isupper(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c));
+    };
+    return std::ranges::all_of(suffix, isAlnum) && std::ranges::any_of(suffix, isUpperOrDigit);
+}
+
+} // namespace
+
+void RemoveLeftovers(const fs::path& folder) {
+    std::error_code ignored;
+    using Listing = fs::recursive_directory_iterator;
+    std::vector<fs::path> leftovers;
+    for (Listing file(folder, ignored); file != Listing(); file.increment(ignored)) {
+        if (file->is_regular_file(ignored) && IsTemporaryName(file->path().filename().string())) {
+            leftovers.push_back(file->path());
+        }
+    }
+    for (const fs::path& leftover : leftovers) {
+        fs::remove(leftover, ignored);
+    }
+}
+
 bool IsPlainName(std::string_view name) {
     constexpr std::string_view Forbidden("/\\\0", 3);
     return !name.empty() && name.find_first_of(Forbidden) == name.npos && name.find("..") == name.npos;

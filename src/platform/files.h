@@ -17,6 +17,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // throws on failure.
 void Write(const std::filesystem::path& path, std::string_view contents, Access access = Access::Everyone);
 
+// Deletes what writes that were cut short left behind in the folder and below it: files named after another file with
+// a suffix of six letters and digits, as Write makes them.
+void RemoveLeftovers(const std::filesystem::path& folder);
+
 // Whether `name` can stand for one file inside a folder: it is not empty and holds no separator, ".." or NUL.
 bool IsPlainName(std::string_view name);
 

@@ -57,6 +57,28 @@ TEST(Preferences, KeepValuesAndTheirTypesAcrossStarts) {
     EXPECT_FALSE(second.Has("gone"));
 }
 
+// What a kill in the middle of Write leaves goes at the next start, and nothing else does.
+TEST(Files, LeftoversOfCutWritesAreRemoved) {
+    const Files::TemporaryFolder folder;
+    const std::vector<std::string> leftovers = {"preferences.json.a1B2c3", "local_game_settings.json.QwErTy",
+                                                "data/Config.csv.9zz9zz"};
+    const std::vector<std::string> kept = {"preferences.json", "credentials.bin.damaged", "preferences.json.damaged2",
+                                           "notes.Ab12Cd",     "x.json.backup",           "data/Config.csv"};
+    for (const auto& names : {leftovers, kept}) {
+        for (const std::string& name : names) {
+            Files::Write(folder.Path() / name, "x");
+        }
+    }
+    Files::RemoveLeftovers(folder.Path());
+    for (const std::string& name : leftovers) {
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / name)) << name;
+    }
+    for (const std::string& name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() / name)) << name;
+    }
+    Files::RemoveLeftovers(folder.Path() / "missing");
+}
+
 TEST(Preferences, SetEveryDamagedFileAside) {
     LogCapture log;
     const Files::TemporaryFolder folder;

@@ -96,6 +96,17 @@ TEST(Device, ReadsLocalesFromTheEnvironment) {
     }
 }
 
+TEST(Formatting, WithoutRegionalSettingsFollowsTheLanguageThatThePlayerReads) {
+    for (const auto& [setting, language, percent] : {std::tuple("C.UTF-8", "en", "25%"),
+                                                     {"C.UTF-8", "fi", "25\u00A0%"},
+                                                     {"fi_FI.UTF-8", "en", "25\u00A0%"},
+                                                     {"C", "", "25 %"}}) {
+        setenv("LC_ALL", setting, 1);
+        Culture::SetFallback(language);
+        EXPECT_EQ(Format("{0:P0}", 0.25f), percent) << setting << " " << language;
+    }
+}
+
 TEST(Unicode, CountsAndCutsInUtf16Units) {
     EXPECT_EQ(Unicode::Utf16Length("aä😀"), 4u);
     EXPECT_EQ(Unicode::Utf16Prefix("aä😀b", 3), "aä");

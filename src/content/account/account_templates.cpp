@@ -18,7 +18,7 @@ constexpr Kit::TextOptions NameText{.size = Metrics::TitleText, .outline = true}
 void AddLevelReward(Object& panel, AccountView& view) {
     Object& well = Kit::Column(panel, "Level Reward", {.spacing = 16, .padding = Metrics::Spacing});
     Kit::Backed(well, Shapes::Rounded(), Palette::Shade);
-    Kit::Heading(well, "Heading", "MI_NEXT_LEVEL_REWARD");
+    view.m_textRewardHeading = Kit::Heading(well, "Heading", "MI_NEXT_LEVEL_REWARD");
     view.m_rewardParent = Kit::TileRow(well, "Items", 190);
     view.m_buttonClaim =
         Kit::OnClick(Kit::TextButton(well, "Claim", "MI_CLAIM_REWARD"), view, &AccountView::ClaimXPReward).Owner();

@@ -75,7 +75,8 @@ void BuildTutorial(Object& roots, Object& views) {
 
     // Above what is lifted, and without a raycaster, so that it is never in the way.
     Object& front = Kit::SafeArea(canvas, "Front").Add<Canvas>(CanvasOrder::TutorialFront).Owner();
-    AddLabel(front, "Top", Kit::At::Top, -330);
+    // The home page is centred too: this lies over the top of its picture, below the arena's name on every shape.
+    AddLabel(front, "Top", Kit::At::Center, 400);
     // The field is centred on screens of every shape, so this keeps clear of the hero.
     AddLabel(front, "Bottom", Kit::At::Center, -490);
     AddPointer(front, "Tap", Tapping);

@@ -5,6 +5,27 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
+
+namespace {
+
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Where there is no sound card, ALSA and OpenAL each write their failure to the console before ours is logged. A
+// developer who sets a log level of OpenAL's own keeps it.
+void QuietenSoundLibraries() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (void* alsa = dlopen("libasound.so.2", RTLD_NOW)) {
+        if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+            setHandler(&IgnoreAlsaError);
+        }
+    }
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
+} // namespace
 
 struct AudioDevice::Context {
     ALCdevice* Device = nullptr;
@@ -24,6 +45,7 @@ struct AudioDevice::Context {
 AudioDevice::AudioDevice() : m_context(std::make_unique<Context>()) {
     // The limiter keeps a pile of simultaneous hits from clipping.
     constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    QuietenSoundLibraries();
     m_context->Device = alcOpenDevice(nullptr);
     m_context->Handle = m_context->Device ? alcCreateContext(m_context->Device, Attributes) : nullptr;
     if (!m_context->Handle || !alcMakeContextCurrent(m_context->Handle)) {

@@ -97,8 +97,25 @@ const Culture& Culture::Invariant() {
     return invariant;
 }
 
+namespace {
+
+std::mutex fallbackMutex;
+std::string fallback;
+
+} // namespace
+
 const Culture& Culture::Current() {
-    return Get(Device::RegionalLocale());
+    const std::string region = Device::RegionalLocale();
+    if (!region.empty()) {
+        return Get(region);
+    }
+    const std::scoped_lock lock(fallbackMutex);
+    return Get(fallback);
+}
+
+void Culture::SetFallback(std::string name) {
+    const std::scoped_lock lock(fallbackMutex);
+    fallback = std::move(name);
 }
 
 const Culture& Culture::Get(std::string_view name) {

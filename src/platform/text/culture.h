@@ -7,8 +7,10 @@
 // How a region writes numbers and dates. A default-constructed one is the invariant culture; copy one to vary it.
 struct Culture {
     static const Culture& Invariant();
-    // The device's regional settings.
+    // The device's regional settings, or where it has none, those of the fallback.
     static const Culture& Current();
+    // The language that the player reads, whose culture stands in for missing regional settings.
+    static void SetFallback(std::string name);
     // By language or language-region code; the invariant culture for an empty or unknown one.
     static const Culture& Get(std::string_view name);
 

@@ -3,6 +3,7 @@
 #include "base/log.h"
 #include "base/strings.h"
 #include "platform/device.h"
+#include "platform/text/culture.h"
 #include "platform/text/unicode.h"
 #include "zarn/core/host/game_prefs.h"
 
@@ -86,6 +87,10 @@ void Localization::SetCurrentLocale(int index) {
     }
     m_localeIndex = index;
     GamePrefs::SetString(PrefsKey, *CurrentLocale());
+    if (Instance.Get() == this) {
+        // A device without regional settings writes numbers as the game's language does.
+        Culture::SetFallback(*CurrentLocale());
+    }
     OnChange.Raise();
 }
 

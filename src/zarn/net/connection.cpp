@@ -121,6 +121,7 @@ Task<> Connection::Connect() {
         co_return;
     }
     m_status = ConnectionStatus::Connecting;
+    m_abandoned = false;
     m_maxRetries = 1;
     OnConnecting.Raise();
     if (request == m_requestCounter) {
@@ -137,16 +138,11 @@ Task<> Connection::Disconnect() {
     }
 }
 
+// The loss is told once the socket has closed, so that a retry cannot overlap it.
 void Connection::Abandon() {
-    ++m_requestCounter;
-    m_maxRetries = 0;
-    const bool open = m_status == ConnectionStatus::Connecting || m_status == ConnectionStatus::Connected;
-    m_status = ConnectionStatus::Disconnected;
-    if (m_websocket) {
-        m_websocket->Close();
-    }
-    if (open) {
-        OnDisconnection.Raise({.Reason = ReasonCode::Error});
+    if (m_status == ConnectionStatus::Connecting || m_status == ConnectionStatus::Connected) {
+        m_abandoned = true;
+        Disconnect();
     }
 }
 
@@ -224,6 +220,10 @@ void Connection::OnPauseThreaded(bool pause) {
 }
 
 void Connection::OnWebSocketMessage(const Message& message) {
+    // What was already under way on an abandoned socket comes too late.
+    if (m_abandoned) {
+        return;
+    }
     if (message.Is<Protocol::RPC>() || message.Is<Protocol::MessageBundle>()) {
         sm_dispatcher.Dispatch(message);
     } else {
@@ -240,7 +240,8 @@ void Connection::OnWebSocketDisconnect(bool requested) {
         return;
     }
     m_status = ConnectionStatus::Disconnected;
-    OnDisconnection.Raise({.Reason = requested ? ReasonCode::Request : ReasonCode::Unknown});
+    const ReasonCode reason = m_abandoned ? ReasonCode::Error : requested ? ReasonCode::Request : ReasonCode::Unknown;
+    OnDisconnection.Raise({.Reason = reason});
 }
 
 void Connection::OnConnectionOpenedHandler(const Protocol::ConnectionOpened& message) {

@@ -81,7 +81,7 @@ public:
     Task<> Connect();
     Task<> Disconnect();
     // Ends the connection for something unusable that the server sent. It is lost with an error, so that the player is
-    // offered a retry.
+    // offered a retry, and nothing more that arrives on it is handled.
     void Abandon();
 
     const std::string& AccessToken() const { return m_accessToken; }
@@ -124,6 +124,7 @@ private:
     int m_rpcSequenceID = 0;
     std::unordered_map<int, ReplyHandler> m_RPCHandlers;
     ConnectionStatus m_status = ConnectionStatus::Connecting;
+    bool m_abandoned = false;
     std::atomic<TimeSpan> m_timeSyncOffset;
     std::atomic<TimeSpan> m_timeOffset;
     int m_retryCounter = 0;

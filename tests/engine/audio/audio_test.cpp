@@ -88,6 +88,24 @@ TEST_F(AudioTest, WithoutADeviceThereIsOneWarningAndPlayingGoesOn) {
     EXPECT_EXIT(play(), testing::ExitedWithCode(0), "");
 }
 
+// ALSA and OpenAL would each tell of the missing card on the console before the one warning that says it.
+TEST_F(AudioTest, WithoutASoundCardTheLibrariesKeepQuiet) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto play = [this] {
+        setenv("ALSOFT_DRIVERS", "alsa", 1);
+        setenv("ALSA_CONFIG_PATH", (m_dataFolder.Path() / "no-alsa.conf").c_str(), 1);
+        unsetenv("ALSOFT_LOGLEVEL");
+        Object::Create("Speaker").Add<AudioSource>(AudioClip::Load("ui/click")).Play();
+        Step();
+        const bool warned = m_log.TakeWarnings().size() == 1;
+        std::filesystem::remove_all(m_dataFolder.Path());
+        std::_Exit(warned ? 0 : 1);
+    };
+    EXPECT_EXIT(
+        play(), testing::ExitedWithCode(0),
+        testing::AllOf(testing::Not(testing::HasSubstr("ALSA lib")), testing::Not(testing::HasSubstr("AL lib"))));
+}
+
 TEST_F(AudioTest, TheMixerAddsVolumesAndTheSnapshot) {
     AudioMixer& mixer = AudioMixer::Main();
     mixer.SetVolume("MasterVolume", -20);

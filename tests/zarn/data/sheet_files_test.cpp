@@ -94,20 +94,31 @@ TEST_F(ProviderTest, CombinesHashesInNameOrderWhateverTheCase) {
                 ThrowsMessage<std::runtime_error>(StrEq("Trying to load non-existing file: Data/D")));
 }
 
+// A download that is no newer than the shipped copy goes once the server has listed another one, and stays in use
+// while the server requires it, so that it is not fetched again at every start.
 TEST_F(ProviderTest, TakesTheNewerCopyAndRemovesUselessDownloads) {
     m_provider.RemoveOldFiles();
     Ship("Newer", "10\nshipped");
     Ship("Equal", "12\nshipped");
+    Ship("Older", "12\nshipped");
     for (const char* name : {"Newer", "Equal", "Unknown"}) {
         Download(name, "12\ndownloaded");
     }
+    Download("Older", "5\nolder");
     EXPECT_EQ(m_provider.LoadFile("Newer").Data(), "downloaded");
     EXPECT_EQ(m_provider.LoadFile("Equal").Data(), "shipped");
+    EXPECT_EQ(m_provider.LoadFile("Older").Data(), "shipped");
 
     m_provider.RemoveOldFiles();
     EXPECT_TRUE(exists(PathOf("Newer")));
-    EXPECT_FALSE(exists(PathOf("Equal")));
+    EXPECT_TRUE(exists(PathOf("Equal")));
     EXPECT_FALSE(exists(PathOf("Unknown")));
+
+    EXPECT_THAT(m_provider.Require({Listed("Equal", "shipped"), Listed("Older", "older")}), IsEmpty());
+    m_provider.RemoveOldFiles();
+    EXPECT_FALSE(exists(PathOf("Equal")));
+    EXPECT_TRUE(exists(PathOf("Older")));
+    EXPECT_EQ(m_provider.LoadFile("Older").Data(), "older");
 }
 
 TEST_F(ProviderTest, ARequiredHashOutranksTimestamps) {

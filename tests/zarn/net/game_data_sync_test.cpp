@@ -31,18 +31,18 @@ protected:
         InitGameData::OnDataLoaded.Subscribe(&m_listener, [this] { ++m_loads; });
     }
 
-    // A newer "Config", in which the privacy page has moved.
-    static std::string ChangedConfig() {
+    // A newer "Config", or else an older one, in which the privacy page has moved.
+    static std::string ChangedConfig(int age = -1) {
         const GoogleDataFormat shipped = GoogleDataFormatProvider::LoadShipped("Config");
         const std::string data = Strings::Replace(shipped.Data(), "PrivacyURL\036", "PrivacyURL\036moved:");
-        return fmt::format("{}\n{}", shipped.Timestamp() + 1, data);
+        return fmt::format("{}\n{}", shipped.Timestamp() - age, data);
     }
 
     static bool IsChangeLoaded() { return ::GameData::Config->PrivacyURL.starts_with("moved:"); }
 
-    void PublishChange() {
+    void PublishChange(int age = -1) {
         m_server->WithWorld(
-            [](Server::World& world) { world.Sheets.Replace("Config", GoogleDataFormat(ChangedConfig())); });
+            [age](Server::World& world) { world.Sheets.Replace("Config", GoogleDataFormat(ChangedConfig(age))); });
     }
 
     static void StoreDownload(const std::string& name, const std::string& text) {
@@ -75,6 +75,30 @@ TEST_F(GameDataSyncTest, ASheetArrivingDuringTheStartUpIsLoadedAndKept) {
     EXPECT_TRUE(IsChangeLoaded());
     EXPECT_TRUE(Received<Protocol::GameData>().back().Files.empty());
     EXPECT_EQ(m_loads, 2);
+}
+
+// Against a server whose sheet is older than the shipped one, the download is kept and used, so that neither a
+// reconnection nor the next start fetches it again.
+TEST_F(GameDataSyncTest, AnOlderSheetThatTheServerRequiresIsKeptInUse) {
+    PublishChange(1);
+    Boot();
+    EXPECT_TRUE(IsChangeLoaded());
+    ASSERT_EQ(Sent<Protocol::GameData>().size(), 2u);
+
+    const Ref<Connection> before = Connection::Instance;
+    m_server->Drop();
+    ExpectEvents({"Connecting", "Connected", "Connecting", "Connected"});
+    EXPECT_TRUE(before);
+    EXPECT_EQ(Sent<Protocol::GameData>().size(), 3u);
+    EXPECT_TRUE(Received<Protocol::GameData>().back().Files.empty());
+
+    Reboot();
+    EXPECT_TRUE(IsChangeLoaded());
+    for (const Protocol::GameData& sent : Sent<Protocol::GameData>()) {
+        EXPECT_TRUE(sent.CombinedHash || sent.Files.size() == 1u);
+    }
+    EXPECT_EQ(std::ranges::count_if(Sent<Protocol::GameData>(), [](const auto& sent) { return !sent.Files.empty(); }),
+              1);
 }
 
 TEST_F(GameDataSyncTest, ASheetArrivingLaterRestartsTheClient) {

@@ -108,7 +108,11 @@ void GoogleDataFormatProvider::RemoveOldFiles() {
     // A file that cannot be deleted does no harm, and is tried again after the next load.
     std::error_code ignored;
     for (auto& [name, entry] : m_entries) {
-        if (entry.Persistent && !entry.HasNewerDownload()) {
+        // A download that the server requires is in use, however old. Until the server has told which one it requires,
+        // an old download is kept, lest every start download it again.
+        const bool mayBeRequired =
+            !entry.RequiredHash || (entry.Persistent && entry.Persistent->Hash() == *entry.RequiredHash);
+        if (entry.Persistent && !entry.HasNewerDownload() && !mayBeRequired) {
             std::filesystem::remove(DownloadPath(name), ignored);
             entry.Persistent.reset();
         }

@@ -40,7 +40,8 @@ public:
     // the data is not a sheet, or the file cannot be written.
     void SaveFile(const std::string& name, std::string_view data);
 
-    // Deletes downloads that are no newer than the shipped copy, and those of sheets never asked for.
+    // Deletes downloads that are no newer than the shipped copy and that the server does not require, and those of
+    // sheets never asked for.
     void RemoveOldFiles();
     // Chooses the shipped copies, even if the downloads cannot be deleted. False if no download had been read.
     bool DiscardDownloads();

@@ -179,12 +179,15 @@ TEST_F(AccountScreensTest, LevelRewardsAreClaimedOneByOne) {
     ASSERT_EQ(Account::Instance->CurrentLevel()->Level, 3);
     const int gold = Inventory::Instance->Count(CurrencyItemRow::Gold);
     auto& view = Open<AccountView>();
+    // The heading names the level whose reward is shown, until the one shown is the next level's.
     for (int claim = 0; claim < 2; ++claim) {
         ASSERT_TRUE(view.m_buttonClaim->IsActive());
+        EXPECT_EQ(view.m_textRewardHeading->GetText().ShownText(), fmt::format("Level {} reward", claim + 2));
         view.ClaimXPReward();
         Sync();
     }
     EXPECT_FALSE(view.m_buttonClaim->IsActive());
+    EXPECT_EQ(view.m_textRewardHeading->GetText().ShownText(), "Next level reward");
     EXPECT_GT(view.m_rewardParent->ChildCount(), 0);
     EXPECT_GT(Inventory::Instance->Count(CurrencyItemRow::Gold), gold);
 }

@@ -11,6 +11,7 @@
 #include "game/ui/social/profile/player_labels.h"
 #include "game/ui/social/profile/profile_view.h"
 #include "game/ui/social/settings/insert_name_dialog.h"
+#include "zarn/data/text_localizer.h"
 
 void AccountView::EditName() {
     Open<InsertNameDialog>();
@@ -47,7 +48,13 @@ void AccountView::RefreshReward() {
     const int claimed = Account::Instance->LastClaimedLevelReward();
     const auto next = std::ranges::find(GameData::PlayerLevels, claimed, [](auto row) { return row->Level - 1; });
     const bool exists = next != GameData::PlayerLevels.end();
-    m_buttonClaim->SetActive(exists && claimed < Account::Instance->CurrentLevel()->Level);
+    const bool claimable = exists && claimed < Account::Instance->CurrentLevel()->Level;
+    m_buttonClaim->SetActive(claimable);
+    if (claimable) {
+        m_textRewardHeading->SetTextAndArguments("MI_LEVEL_X_REWARD", (*next)->Level);
+    } else {
+        m_textRewardHeading->SetTextAndArguments("MI_NEXT_LEVEL_REWARD");
+    }
 
     m_rewardParent->DestroyChildren();
     m_itemLabels.clear();

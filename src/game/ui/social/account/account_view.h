@@ -7,10 +7,16 @@ class ItemLabelBase;
 class PlayerTagLabel;
 class Text;
 
-// The player's name and tag, and the reward of the next level.
+namespace Zarn {
+class TextLocalizer;
+}
+
+// The player's name and tag, and the reward of the lowest level whose reward is unclaimed: one already reached, which
+// waits on its claim button, or else the next level's.
 class AccountView : public Zarn::View {
 public:
     Ref<Text> m_textPlayerName;
+    Ref<Zarn::TextLocalizer> m_textRewardHeading;
     Ref<PlayerTagLabel> m_playerTag;
     Ref<Object> m_buttonClaim;
     Ref<Object> m_rewardParent;
