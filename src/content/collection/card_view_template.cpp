@@ -19,18 +19,20 @@ namespace {
 constexpr float CardWidth = 320;
 constexpr Kit::TextOptions InkSmall{.size = Metrics::SmallText, .color = Palette::Ink};
 
-// Rare cards glow, epic ones more, and legendary ones most.
+// Rare cards glow, epic ones wider, and legendary ones widest, in their rarity's colour.
 Object& RarityGlow(Kit::Node stage, std::string name, Color color, float size) {
-    Object& glow = Kit::Halo(stage, size, color);
-    glow.SetName(std::move(name));
+    Object& glow = Kit::Place(Kit::Group(stage, std::move(name)), Kit::At::Center, Vec2(size));
+    const Ptr<const Sprite> circle = Sprite::Load("ui/circle");
+    Kit::Picture(glow, "Outer", circle, color.WithAlpha(0.18f));
+    Kit::Stretch(Kit::Picture(glow, "Inner", circle, color.WithAlpha(0.3f)), size / 6);
     return Kit::Hide(glow);
 }
 
 void AddCard(Object& row, CardView& view) {
     Object& stage = Kit::Size(Kit::Group(row, "Stage"), CardWidth + 40, Kit::TileSize(CardWidth).y + 20);
-    view.m_contentRarityRare = RarityGlow(stage, "Rare Glow", Palette::Orange, 460);
-    view.m_contentRarityEpic = RarityGlow(stage, "Epic Glow", Palette::Violet, 520);
-    view.m_contentRarityLegendary = RarityGlow(stage, "Legendary Glow", Palette::Cyan, 580);
+    view.m_contentRarityRare = RarityGlow(stage, "Rare Glow", Palette::Orange, 360);
+    view.m_contentRarityEpic = RarityGlow(stage, "Epic Glow", Palette::Violet, 380);
+    view.m_contentRarityLegendary = RarityGlow(stage, "Legendary Glow", Palette::Cyan, 400);
     view.m_cardVisuals = Kit::CardFace(stage, "Card", CardWidth);
     Kit::Place(*view.m_cardVisuals, Kit::At::Center, Kit::TileSize(CardWidth));
 }
