@@ -325,6 +325,15 @@ OfferUpsellUISingle& OfferPresentation(Node parent) {
     return ui;
 }
 
+OfferUpsellLabels& UpsellButtons(Node parent) {
+    ScrollView& scroll = List<ScrollRectNested>(parent, "Upsell Offers", {.spacing = 16, .align = Align::Start});
+    auto& list = scroll.Owner().Add<OfferUpsellLabels>();
+    list.m_scrollRect = scroll;
+    list.m_labelPrefab = UpsellButtonTemplate;
+    list.m_labelParent = scroll.Content().Owner();
+    return list;
+}
+
 // The chest's flight starts at `flightStart`, somewhere above the slots.
 ChestSlot& ChestPlace(Node parent, std::string name, Object& flightStart) {
     Object& root = FlexWidth(Size(Group(parent, std::move(name)), -1, 250));

@@ -13,6 +13,7 @@
 #include "game/ui/menu/shop/chest_view.h"
 #include "game/ui/menu/shop/lootbox_open_view.h"
 #include "game/ui/menu/shop/offer_labels.h"
+#include "game/ui/menu/shop/offer_upsell.h"
 #include "game/ui/menu/shop/purchase_views.h"
 #include "game/ui/menu/shop/reward_summary.h"
 #include "game/ui/menu/shop/shop_screen.h"
@@ -344,6 +345,10 @@ TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
     The<UpsellView>().Close();
     StepSeconds(1);
     EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>()) << "the offer was seen";
+    // It stays on the play page as a button.
+    const auto buttons = The<MainView>().Owner().FindAllInChildren<OfferUpsellLabel>();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->GetOffer()->Name, "OFFER_STARTER");
 }
 
 } // namespace
