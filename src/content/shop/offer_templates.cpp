@@ -82,7 +82,7 @@ void BuildDailyDeal(Object& root) {
     Object& column = Column(root, 12);
     label.m_textName = Kit::Label(column, "Name", "", {.size = 32, .color = Palette::Violet});
     label.m_textRarity = Kit::Label(column, "Rarity", "", {.size = 26, .outline = true});
-    label.m_itemParent = Kit::TileSlot(column, "Card", 170);
+    label.m_itemParent = Kit::TileSlot(column, "Card", 140);
     Object& state = Kit::Size(Kit::Group(column, "State"), 240, 44);
     label.m_upgradeSlider = Kit::UpgradeBar(state, "Copies", 40);
     label.m_contentNotFound = Kit::Pill(state, "New Card", 44);
