@@ -1,3 +1,4 @@
+#include "content/shop/shop.h"
 #include "engine/async/time.h"
 #include "engine/ui/widgets/button.h"
 #include "game/data/rows/shop_rows.h"
@@ -206,6 +207,26 @@ TEST_F(ShopTest, AShortageOfGemsOffersTheSmallestPackThatCoversItAndSendsNothing
     Sync();
     EXPECT_EQ(Count("GEM"), gems);
     EXPECT_TRUE(Sent<Protocol::PurchaseOffer>().empty());
+}
+
+TEST_F(ShopTest, ChestContentsCountOnlySureCardsAndLeaveOutCardsOfLockedArenas) {
+    const auto row = [](std::string_view idText) { return Item(idText).As<LootBoxItemRow>(); };
+    auto& view = Zarn::View::Open<ChestView>(row("CHEST_SILVER"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(view.m_chestContentInfo->m_textCardsTotal->ShownText(), "x11") << "the epic line is only likely";
+    EXPECT_EQ(view.m_chestContentInfo->m_textGold->ShownText(), "150");
+    view.Close();
+
+    // A new player is in the training arena, so the epic and legendary cards of the choice are not offered.
+    auto& tooltip = SelectionLootboxTooltipTemplate.Instantiate(The<MainView>().Owner());
+    tooltip.Prepare(row("CHEST_MAGIC"));
+    EXPECT_EQ(tooltip.m_textGoldCount->ShownText(), "x120");
+    EXPECT_EQ(tooltip.m_textCountCommon->ShownText(), "x30");
+    EXPECT_THAT(tooltip.m_textChanceCommon->ShownText(), testing::StartsWith("75.0"));
+    EXPECT_THAT(tooltip.m_textChanceRare->ShownText(), testing::StartsWith("25.0"));
+    EXPECT_FALSE(tooltip.m_contentEpic->IsActive());
+    EXPECT_FALSE(tooltip.m_contentLegendary->IsActive());
+    tooltip.Owner().Destroy();
 }
 
 class ShopPageTest : public ShopTest {
