@@ -82,7 +82,7 @@ void BuildDailyDeal(Object& root) {
     Object& column = Column(root, 12);
     label.m_textName = Kit::Label(column, "Name", "", {.size = 32, .color = Palette::Violet});
     label.m_textRarity = Kit::Label(column, "Rarity", "", {.size = 26, .outline = true});
-    label.m_itemParent = Kit::TileSlot(column, "Card", 170);
+    label.m_itemParent = Kit::TileSlot(column, "Card", 140);
     Object& state = Kit::Size(Kit::Group(column, "State"), 240, 44);
     label.m_upgradeSlider = Kit::UpgradeBar(state, "Copies", 40);
     label.m_contentNotFound = Kit::Pill(state, "New Card", 44);
@@ -323,6 +323,15 @@ OfferUpsellUISingle& OfferPresentation(Node parent) {
     ui.m_contentUnavailable = Hide(Well(root, "Unavailable", Palette::Shade, {.padding = 28, .align = Align::Center}));
     Label(*ui.m_contentUnavailable, "Text", "MI_STORE_UNAVAILABLE", InkSmall);
     return ui;
+}
+
+OfferUpsellLabels& UpsellButtons(Node parent) {
+    ScrollView& scroll = List<ScrollRectNested>(parent, "Upsell Offers", {.spacing = 16, .align = Align::Start});
+    auto& list = scroll.Owner().Add<OfferUpsellLabels>();
+    list.m_scrollRect = scroll;
+    list.m_labelPrefab = UpsellButtonTemplate;
+    list.m_labelParent = scroll.Content().Owner();
+    return list;
 }
 
 // The chest's flight starts at `flightStart`, somewhere above the slots.

@@ -40,6 +40,8 @@ namespace Kit {
 ShopScreen& ShopPage(Node page);
 // A chest slot of the play page.
 ChestSlot& ChestPlace(Node parent, std::string name, Object& flightStart);
+// The small buttons of the offers that are upsold outside the shop, in a column that scrolls once it is full.
+OfferUpsellLabels& UpsellButtons(Node parent);
 // The large presentation of one offer.
 OfferUpsellUISingle& OfferPresentation(Node parent);
 

@@ -1,3 +1,4 @@
+#include "content/shop/shop.h"
 #include "engine/async/time.h"
 #include "engine/ui/widgets/button.h"
 #include "game/data/rows/shop_rows.h"
@@ -13,6 +14,7 @@
 #include "game/ui/menu/shop/chest_view.h"
 #include "game/ui/menu/shop/lootbox_open_view.h"
 #include "game/ui/menu/shop/offer_labels.h"
+#include "game/ui/menu/shop/offer_upsell.h"
 #include "game/ui/menu/shop/purchase_views.h"
 #include "game/ui/menu/shop/reward_summary.h"
 #include "game/ui/menu/shop/shop_screen.h"
@@ -207,6 +209,26 @@ TEST_F(ShopTest, AShortageOfGemsOffersTheSmallestPackThatCoversItAndSendsNothing
     EXPECT_TRUE(Sent<Protocol::PurchaseOffer>().empty());
 }
 
+TEST_F(ShopTest, ChestContentsCountOnlySureCardsAndLeaveOutCardsOfLockedArenas) {
+    const auto row = [](std::string_view idText) { return Item(idText).As<LootBoxItemRow>(); };
+    auto& view = Zarn::View::Open<ChestView>(row("CHEST_SILVER"));
+    StepSeconds(0.5f);
+    EXPECT_EQ(view.m_chestContentInfo->m_textCardsTotal->ShownText(), "x11") << "the epic line is only likely";
+    EXPECT_EQ(view.m_chestContentInfo->m_textGold->ShownText(), "150");
+    view.Close();
+
+    // A new player is in the training arena, so the epic and legendary cards of the choice are not offered.
+    auto& tooltip = SelectionLootboxTooltipTemplate.Instantiate(The<MainView>().Owner());
+    tooltip.Prepare(row("CHEST_MAGIC"));
+    EXPECT_EQ(tooltip.m_textGoldCount->ShownText(), "x120");
+    EXPECT_EQ(tooltip.m_textCountCommon->ShownText(), "x30");
+    EXPECT_THAT(tooltip.m_textChanceCommon->ShownText(), testing::StartsWith("75.0"));
+    EXPECT_THAT(tooltip.m_textChanceRare->ShownText(), testing::StartsWith("25.0"));
+    EXPECT_FALSE(tooltip.m_contentEpic->IsActive());
+    EXPECT_FALSE(tooltip.m_contentLegendary->IsActive());
+    tooltip.Owner().Destroy();
+}
+
 class ShopPageTest : public ShopTest {
 protected:
     void SetUp() override {
@@ -344,6 +366,10 @@ TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
     The<UpsellView>().Close();
     StepSeconds(1);
     EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>()) << "the offer was seen";
+    // It stays on the play page as a button.
+    const auto buttons = The<MainView>().Owner().FindAllInChildren<OfferUpsellLabel>();
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0]->GetOffer()->Name, "OFFER_STARTER");
 }
 
 } // namespace
