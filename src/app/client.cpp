@@ -1,8 +1,8 @@
 #include "app/client.h"
 
 #include "content/content.h"
+#include "engine/frame_loop.h"
 #include "engine/input/input.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/screen.h"
 #include "platform/services/phone.h"
 #include "platform/window.h"

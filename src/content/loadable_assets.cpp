@@ -9,6 +9,7 @@
 #include "content/common/widgets.h"
 #include "content/home/home_templates.h"
 #include "content/items/items.h"
+#include "content/shop/shop.h"
 #include "engine/render/sprite.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "zarn/data/loadable_assets.h"
@@ -62,6 +63,7 @@ void InstallLoadableAssets() {
     AddThemeTemplates(assets);
     AddItemTemplates(assets);
     AddSettingsControls(assets);
+    AddShopTemplates(assets);
     assets.Add("UI/ProgressIndicator", ProgressIndicatorTemplate);
     assets.Add("UI/ArenaLabel", ArenaLabelTemplate);
     assets.Add("UI/ArenaLabelBuffed", BuffedArenaLabelTemplate);

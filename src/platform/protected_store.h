@@ -11,4 +11,9 @@ std::optional<std::string> Get(const std::string& name);
 void Set(const std::string& name, const std::string& value);
 void Remove(const std::string& name);
 
+// Whether the store is there but cannot be read.
+bool IsDamaged();
+// Renames both files, so that an unreadable store is kept for whoever can make use of it, and a new one begins.
+void SetAsideDamagedFiles();
+
 } // namespace ProtectedStore

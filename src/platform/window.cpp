@@ -214,11 +214,11 @@ HostEvent Window::PointerEvent(Type type, int x, int y) const {
     return {.type = type, .x = (x + 0.5f) * m_pixelsPerPoint, .y = m_height - (y + 0.5f) * m_pixelsPerPoint};
 }
 
-void Window::Present(const Picture& picture) {
+void Window::Present(const Picture& picture, int maxFrameRate) {
     if (!m_minimized) {
         m_renderer ? DrawOnCard(picture) : DrawInSoftware(picture);
     }
-    WaitForNextFrame();
+    WaitForNextFrame(maxFrameRate);
 }
 
 void Window::UploadTextures(const Picture& picture) {
@@ -274,14 +274,23 @@ void Window::DrawInSoftware(const Picture& picture) {
     }
 }
 
-// Vertical sync normally paces the loop. This holds it back when there is none, and is a little quicker than the
-// display so that it never makes a synchronised frame late.
-void Window::WaitForNextFrame() {
+// Vertical sync normally paces the loop. This holds it back when there is none: each frame is due one period after
+// the last was, however long its work and its presenting took, so the rate holds as long as they fit in the period.
+// The period is a little shorter than the display's, so that a synchronised frame is never made late; a frame that is
+// late already starts the count again rather than hurrying the next ones.
+void Window::WaitForNextFrame(int maxFrameRate) {
+    using Clock = std::chrono::steady_clock;
     SDL_DisplayMode mode = {};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(m_window), &mode);
-    const int rate = mode.refresh_rate > 0 ? mode.refresh_rate : DefaultRefreshRate;
-    std::this_thread::sleep_until(m_nextFrame);
-    m_nextFrame = std::chrono::steady_clock::now() + std::chrono::microseconds(900'000 / rate);
+    int rate = mode.refresh_rate > 0 ? mode.refresh_rate : DefaultRefreshRate;
+    rate = maxFrameRate > 0 ? std::min(rate, maxFrameRate) : rate;
+    m_nextFrame += std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(0.995 / rate));
+    const Clock::time_point now = Clock::now();
+    if (m_nextFrame <= now) {
+        m_nextFrame = now;
+    } else {
+        std::this_thread::sleep_until(m_nextFrame);
+    }
 }
 
 std::string Clipboard::Text() {

@@ -35,8 +35,9 @@ public:
 
     // The next waiting event, if any.
     std::optional<HostEvent> Poll();
-    // Shows the picture and waits for the display, so that a loop around it never spins.
-    void Present(const Picture& picture);
+    // Shows the picture and waits for the display, so that a loop around it never spins. The frames are paced from
+    // one to the next, drawing and presenting included, at the display's rate or at `maxFrameRate` if that is lower.
+    void Present(const Picture& picture, int maxFrameRate = 0);
 
 private:
     void Close();
@@ -48,7 +49,7 @@ private:
     void DestroyTextures();
     void DrawOnCard(const Picture& picture);
     void DrawInSoftware(const Picture& picture);
-    void WaitForNextFrame();
+    void WaitForNextFrame(int maxFrameRate);
 
     SDL_Window* m_window = nullptr;
     // Empty when no graphics card can be used.

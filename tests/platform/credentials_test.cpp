@@ -83,7 +83,7 @@ TEST_F(ProtectedStoreTest, ADamagedStoreIsReportedAndSetAsideRatherThanOverwritt
 
     EXPECT_FALSE(ProtectedStore::Get("token"));
     ProtectedStore::Set("token", "new");
-    EXPECT_THAT(m_log.TakeErrors(), testing::Contains(HasSubstr("cannot be read")));
+    EXPECT_THAT(m_log.Lines(), testing::Contains(HasSubstr("cannot be read")));
     EXPECT_EQ(ProtectedStore::Get("token"), "new");
     EXPECT_EQ(Files::Read(store.string() + ".damaged"), damaged);
 }

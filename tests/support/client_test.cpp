@@ -1,7 +1,7 @@
 #include "support/client_test.h"
 
 #include "content/content.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "zarn/core/configs.h"
 #include "zarn/core/init_scheduler.h"
 #include "zarn/net/account_store.h"

@@ -2,7 +2,7 @@
 
 #include "base/date_time.h"
 #include "engine/async/random.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "engine/scene/screen.h"
 
 #include <chrono>

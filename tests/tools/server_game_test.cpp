@@ -1,5 +1,5 @@
 #include "content/content.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/item_rows.h"

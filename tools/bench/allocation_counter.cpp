@@ -1,5 +1,6 @@
 #include "bench/allocation_counter.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <new>
 
@@ -9,11 +10,49 @@ thread_local int64_t allocations = 0;
 
 } // namespace
 
-// The sanitizers bring their own operators, so under them nothing is counted.
+// The sanitizers bring their own allocator, so under them nothing is counted.
 #if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 
-void* operator new(size_t size) {
+// The C library's allocator is replaced too, so that what the libraries allocate counts as well as `new`.
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* memory, size_t size);
+void* __libc_memalign(size_t alignment, size_t size);
+
+void* malloc(size_t size) {
     ++allocations;
+    return __libc_malloc(size);
+}
+
+void* calloc(size_t count, size_t size) {
+    ++allocations;
+    return __libc_calloc(count, size);
+}
+
+void* realloc(void* memory, size_t size) {
+    ++allocations;
+    return __libc_realloc(memory, size);
+}
+
+void* aligned_alloc(size_t alignment, size_t size) {
+    ++allocations;
+    return __libc_memalign(alignment, size);
+}
+
+void* memalign(size_t alignment, size_t size) {
+    ++allocations;
+    return __libc_memalign(alignment, size);
+}
+
+int posix_memalign(void** memory, size_t alignment, size_t size) {
+    ++allocations;
+    *memory = __libc_memalign(alignment, size);
+    return *memory ? 0 : ENOMEM;
+}
+}
+
+void* operator new(size_t size) {
     if (void* memory = std::malloc(size > 0 ? size : 1)) {
         return memory;
     }
@@ -27,6 +66,14 @@ void operator delete(void* memory) noexcept {
 #endif
 
 AllocationCounter::AllocationCounter(benchmark::State& state) : m_state(state), m_start(allocations) {}
+
+void AllocationCounter::Pause() {
+    m_pausedAt = allocations;
+}
+
+void AllocationCounter::Resume() {
+    m_start += allocations - m_pausedAt;
+}
 
 AllocationCounter::~AllocationCounter() {
     const auto count = static_cast<double>(allocations - m_start);

@@ -1,7 +1,7 @@
 #include "bench/allocation_counter.h"
 #include "drive/driver.h"
 #include "engine/async/random.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "game/battle/blocks/level_block.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hero/player.h"
@@ -63,21 +63,30 @@ void BattleFrame(benchmark::State& state) {
     for (int i = 0; i < 120; ++i) {
         frame();
     }
+    const AllocationCounter counter(state);
     for (auto _ : state) {
         frame();
     }
 }
 BENCHMARK(BattleFrame)->Arg(300)->Arg(3000)->Iterations(600)->Unit(benchmark::kMillisecond);
 
-// The frames are so short that nothing is struck. The allocations must be the same with and without projectiles.
+// Frames of the engine alone, without drawing, in which the projectiles fly, bounce and strike. Those that came back
+// are replaced between the frames, untimed and uncounted.
 void MoveProjectiles(benchmark::State& state) {
-    constexpr float Instant = 1e-5f;
+    constexpr float FrameTime = 1.0f / 60;
     const Battle battle;
-    Battle::TopUp(state.range(0));
-    FrameLoop::Step(Instant);
-    const AllocationCounter counter(state);
+    for (int i = 0; i < 60; ++i) {
+        Battle::TopUp(state.range(0));
+        FrameLoop::Step(FrameTime);
+    }
+    AllocationCounter counter(state);
     for (auto _ : state) {
-        FrameLoop::Step(Instant);
+        state.PauseTiming();
+        counter.Pause();
+        Battle::TopUp(state.range(0));
+        counter.Resume();
+        state.ResumeTiming();
+        FrameLoop::Step(FrameTime);
     }
 }
 BENCHMARK(MoveProjectiles)->Arg(0)->Arg(300)->Iterations(600)->Unit(benchmark::kMillisecond);

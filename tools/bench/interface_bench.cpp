@@ -1,6 +1,6 @@
 #include "bench/allocation_counter.h"
+#include "engine/frame_loop.h"
 #include "engine/render/renderer.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"

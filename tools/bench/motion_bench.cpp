@@ -1,8 +1,8 @@
 #include "bench/allocation_counter.h"
 #include "engine/animation/animator.h"
 #include "engine/async/random.h"
+#include "engine/frame_loop.h"
 #include "engine/physics/physics.h"
-#include "engine/scene/frame_loop.h"
 
 namespace {
 
@@ -30,8 +30,10 @@ void Cast3000CirclesAt60Boxes(benchmark::State& state) {
 }
 BENCHMARK(Cast3000CirclesAt60Boxes)->Unit(benchmark::kMicrosecond);
 
+// Every clip is running: a long one once, or a short one over and over.
 void FrameOf1000Animators(benchmark::State& state, bool looping) {
-    AnimationClip clip = AnimationClip("Bob").Scale("", {{0, 1}, {0.1f, 1.1f, Ease::InOutSine}});
+    const float length = looping ? 0.1f : 1e6f;
+    AnimationClip clip = AnimationClip("Bob").Scale("", {{0, 1}, {length, 1.1f, Ease::InOutSine}});
     const AnimatorController controller({looping ? clip.Looping() : clip});
     for (int i = 0; i < 1000; ++i) {
         Object::Create("Monster").Add<Animator>(controller);
@@ -45,7 +47,7 @@ void FrameOf1000Animators(benchmark::State& state, bool looping) {
     }
     FrameLoop::Shutdown();
 }
-BENCHMARK_CAPTURE(FrameOf1000Animators, Idle, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FrameOf1000Animators, Once, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FrameOf1000Animators, Looping, true)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "engine/async/random.h"
+#include "engine/frame_loop.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/line_renderer.h"
 #include "engine/render/world/sprite_renderer.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/scene/object.h"
 
 #include <benchmark/benchmark.h>

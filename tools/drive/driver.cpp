@@ -196,7 +196,7 @@ std::optional<Vec2> Driver::Reach(std::string_view name) {
     return std::nullopt;
 }
 
-void Driver::Tap(std::string_view name, float holdSeconds) {
+Vec2 Driver::Tap(std::string_view name, float holdSeconds) {
     std::optional<Vec2> point;
     if (!StepUntil([&] { return (point = Reach(name)).has_value(); })) {
         throw std::runtime_error(
@@ -205,6 +205,7 @@ void Driver::Tap(std::string_view name, float holdSeconds) {
     Press(*point);
     StepSeconds(holdSeconds);
     Release(Reach(name).value_or(*point));
+    return *point;
 }
 
 Vec2 Driver::CenterOf(const Object& object) {

@@ -56,7 +56,8 @@ public:
     static std::vector<Object*> FindAll(std::string_view name);
     // Where a press reaches one of them, if it would.
     static std::optional<Vec2> Reach(std::string_view name);
-    void Tap(std::string_view name, float holdSeconds = 0);
+    // Returns where it pressed.
+    Vec2 Tap(std::string_view name, float holdSeconds = 0);
     static Vec2 CenterOf(const Object& object);
     // All that a tap at its centre would work now.
     static std::vector<const Object*> ReachableControls();

@@ -30,9 +30,12 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::Match>(18, "Match"),
         Field<&Player::Battle>(19, "Battle"),
         Field<&Player::LastOpponent>(20, "LastOpponent"),
-        Field<&Player::IsBot>(21, "IsBot"),
-        Field<&Player::CountryCode>(22, "CountryCode"),
-        Field<&Player::LastSeen>(23, "LastSeen"),
+        Field<&Player::Offers>(21, "Offers"),
+        Field<&Player::PendingOfferID>(22, "PendingOfferID"),
+        Field<&Player::PendingSelection>(23, "PendingSelection"),
+        Field<&Player::IsBot>(24, "IsBot"),
+        Field<&Player::CountryCode>(25, "CountryCode"),
+        Field<&Player::LastSeen>(26, "LastSeen"),
     },
 };
 

@@ -2,7 +2,9 @@
 
 #include "protocol/campaigns.h"
 #include "protocol/item_generators.h"
+#include "protocol/loot_boxes.h"
 #include "protocol/matchmaking.h"
+#include "protocol/offers.h"
 #include "zarn/protocol/inventory.h"
 
 namespace Server {
@@ -39,6 +41,12 @@ struct Player {
     Shared<Protocol::OpponentFound> Match;
     Shared<Protocol::BattleState> Battle;
     Shared<Protocol::PlayerProfile> LastOpponent;
+
+    std::vector<Protocol::Offer> Offers;
+    // The real-money offer that waits for the store's receipt.
+    std::optional<int64_t> PendingOfferID;
+    // The choices that a selection box has offered and that are still to be made.
+    Shared<Protocol::LootBoxOpenResult> PendingSelection;
 
     // Bots are players that nobody logs in as: the ranked opponents and the members of the bot guilds.
     bool IsBot = false;

@@ -46,7 +46,7 @@ void BuildLoginDialog(Object& root) {
     dialog.m_showDimming = false;
     Object& panel = Kit::PlaceFitted(Kit::Panel(root, "Panel"), Kit::At::Bottom, {0, 140}, Metrics::DialogWidth);
     Kit::Title(panel, "Title", "MI_LOGIN_TITLE");
-    Kit::Body(panel, "Body", "MI_LOGIN_BODY");
+    dialog.m_textBody = Kit::Body(panel, "Body", "MI_LOGIN_BODY");
     Kit::OnClick(Kit::TextButton(panel, "Guest", "MI_CONTINUE_AS_GUEST"), dialog, &LoginDialog::ContinueAsGuest);
     dialog.m_apple = Kit::AppleSignIn(panel);
     dialog.m_googlePlayGames = Kit::PlayGamesSignIn(panel);

@@ -36,6 +36,9 @@ public:
         }
     }
 
+    // Back to the start, or false when that cannot be.
+    virtual bool Rewind() { return false; }
+
     void Stop() {
         if (!IsDone()) {
             m_done = true;
@@ -64,6 +67,11 @@ class MotionRun final : public TweenRun {
 public:
     MotionRun(const Tracked& target, const TweenOptions& options, std::function<Tween::Motion()> begin)
         : TweenRun(target, options.unscaled), m_options(options), m_begin(std::move(begin)), m_time(-options.delay) {}
+
+    bool Rewind() override {
+        m_time = -m_options.delay;
+        return true;
+    }
 
 private:
     std::optional<float> Move(float seconds) override {
@@ -274,6 +282,11 @@ Tween Tween::OnComplete(Action callback) const {
 bool Tween::IsDone() const {
     const auto run = m_run.lock();
     return !run || run->IsDone();
+}
+
+bool Tween::Restart() const {
+    const auto run = m_run.lock();
+    return run && !run->IsDone() && !run->InSequence && run->Rewind();
 }
 
 void Tween::Stop() const {

@@ -104,6 +104,9 @@ public:
     Tween OnComplete(Action callback) const;
 
     bool IsDone() const;
+    // Starts a tween that is under way again from its beginning, and says whether it could: one that is done must be
+    // made anew. Spares making one for a value that restarts often. A `from` that was read stays as it was.
+    bool Restart() const;
     // Leaves the value where it is, and runs no callback.
     void Stop() const;
     // Jumps to the end and runs the callback, inside the call.

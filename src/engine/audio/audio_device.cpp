@@ -33,6 +33,9 @@ AudioDevice::AudioDevice() : m_context(std::make_unique<Context>()) {
 }
 
 AudioDevice::~AudioDevice() {
+    for (const unsigned channel : m_idle) {
+        alDeleteSources(1, &channel);
+    }
     for (const auto& [clip, buffer] : m_buffers) {
         alDeleteBuffers(1, &buffer);
     }
@@ -40,7 +43,10 @@ AudioDevice::~AudioDevice() {
 
 AudioDevice::Channel AudioDevice::Play(const AudioClip& clip, float gain, float pitch, bool loop) {
     ALuint source = 0;
-    if (m_context) {
+    if (!m_idle.empty()) {
+        source = m_idle.back();
+        m_idle.pop_back();
+    } else if (m_context) {
         alGenSources(1, &source);
     }
     if (source != 0) {
@@ -69,7 +75,9 @@ bool AudioDevice::IsSounding(Channel channel) const {
 
 void AudioDevice::Release(Channel channel) {
     if (channel != 0) {
-        alDeleteSources(1, &channel);
+        alSourceStop(channel);
+        alSourcei(channel, AL_BUFFER, 0);
+        m_idle.push_back(channel);
     }
 }
 

@@ -19,8 +19,8 @@ void Renderer::Build(DrawList::Sizes sizes) {
     Log::Guard([this] { Canvas::DrawAll(m_list); });
 }
 
-void Renderer::Present(Window& window) {
-    window.Present(m_list.Finish());
+void Renderer::Present(Window& window, int maxFrameRate) {
+    window.Present(m_list.Finish(), maxFrameRate);
 }
 
 Bitmap Renderer::Screenshot() {

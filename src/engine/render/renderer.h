@@ -13,8 +13,8 @@ class Renderer {
 public:
     // Collects the main camera's view of the world, and the canvases over it.
     void Build() { Build(DrawList::Sizes::WhenSteady); }
-    // Shows what was last built.
-    void Present(Window& window);
+    // Shows what was last built, and waits for the next frame's turn (see Window::Present).
+    void Present(Window& window, int maxFrameRate = 0);
 
     // These build the frame anew, with everything as sharp as it is once it has stood still.
     Bitmap Screenshot();

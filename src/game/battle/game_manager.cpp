@@ -179,7 +179,9 @@ void GameManager::StartLevelAndShowUI() {
 
 Routine GameManager::LevelStartFlow() {
     OnLevelStart.Raise();
-    IngameView::Instance->Appear();
+    if (IngameView::Instance) {
+        IngameView::Instance->Appear();
+    }
     co_await WaitUntil([this] { return m_player->ReadyToShoot() || m_ended; });
     if (!m_ended) {
         OnLevelStartFlowEnd.Raise();
@@ -195,7 +197,12 @@ void GameManager::Restart() {
     } else {
         return;
     }
-    IngameView::Instance->Prepare(*this);
+    // The result view's restart may come after the battle's view has gone.
+    if (IngameView::Instance) {
+        IngameView::Instance->Prepare(*this);
+    } else {
+        ShowIngameView();
+    }
     StartLevel();
 }
 
@@ -246,8 +253,9 @@ void GameManager::OnDestroy() {
     Zarn::Connection::RemoveListeners(this);
 }
 
+// An intro that ends after the player has left starts nothing.
 void GameManager::ArenaVisuals_OnIntroEnd() {
-    if (m_mode != Mode::Multiplayer && !m_started) {
+    if (m_level && m_mode != Mode::Multiplayer && !m_started) {
         StartLevel();
     }
 }

@@ -57,13 +57,24 @@ std::string AccessToken() {
 }
 
 void RecoverUserID() {
-    if (HasAccount() || !Preferences::Current().WasDamaged()) {
+    if (HasAccount()) {
         return;
     }
     const std::string spare = ProtectedStore::Get(FullKey(UserIDKey)).value_or("");
     if (int userID = 0; std::from_chars(spare.data(), spare.data() + spare.size(), userID).ec == std::errc()) {
         GamePrefs::SetInt(FullKey(UserIDKey), userID);
     }
+}
+
+bool ForgetUnprovableAccount() {
+    const bool damaged = ProtectedStore::IsDamaged();
+    if (!damaged && (!HasAccount() || PrivateKey())) {
+        return false;
+    }
+    ProtectedStore::SetAsideDamagedFiles();
+    GamePrefs::DeleteKey(FullKey(UserIDKey));
+    GamePrefs::Save();
+    return true;
 }
 
 void Save(int userID, const EcdsaKey& key, const std::string& accessToken) {

@@ -13,9 +13,12 @@ int UserID();
 std::optional<EcdsaKey> PrivateKey();
 std::string AccessToken();
 
-// After the preferences were found damaged, takes the user ID from its spare copy in the protected store. Otherwise a
-// new account would be asked for, and its key would replace the only proof of the old one.
+// When the preferences hold no user ID, having been lost or damaged, takes it from its spare copy in the protected
+// store. Otherwise a new account would be asked for, and its key would replace the only proof of the old one.
 void RecoverUserID();
+// When the protected store cannot be read, or holds no usable key for the account, sets the store aside and forgets the
+// user ID, so that the device is signed in again as a new one. True if it did.
+bool ForgetUnprovableAccount();
 
 void Save(int userID, const EcdsaKey& key, const std::string& accessToken);
 void SetAccessToken(const std::string& token);

@@ -84,6 +84,13 @@ void BaseAccount::DeclareInitRules(InitRules& rules) const {
 
 Task<> BaseAccount::InitAsync(CancellationToken token) {
     AccountStore::RecoverUserID();
+    // A restart before the new sign-in still explains it.
+    sm_credentialsLost = sm_credentialsLost && !HasAccount();
+    if (AccountStore::ForgetUnprovableAccount()) {
+        Log::Warning("The stored account cannot be proven, as its key is missing or damaged. Its files are set aside, "
+                     "and the player is asked to sign in again.");
+        sm_credentialsLost = true;
+    }
     Connection::Instance->SetAccessToken(AccountStore::AccessToken());
     if (!HasAccount() && OnCreateAccount) {
         OnCreateAccount(token);

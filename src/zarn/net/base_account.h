@@ -17,6 +17,8 @@ public:
     // -1 without an account.
     static int UserID();
     static bool HasAccount();
+    // Whether this run found the stored account unusable and set it aside, so that the sign-in can say why it is asked.
+    static bool CredentialsLost() { return sm_credentialsLost; }
 
     // Replaces the stored account on success. No credentials make a guest. Either callback may be missing.
     void CreateAccount(Shared<Protocol::AccountCredentials> credentials, Action onSuccess, Action onFailure);
@@ -27,6 +29,8 @@ public:
 
 private:
     static void DeleteLocalAccountAndReboot();
+
+    static inline bool sm_credentialsLost = false;
 
     void DeclareInitRules(InitRules& rules) const override;
     Task<> InitAsync(CancellationToken token) override;

@@ -137,6 +137,19 @@ Task<> Connection::Disconnect() {
     }
 }
 
+void Connection::Abandon() {
+    ++m_requestCounter;
+    m_maxRetries = 0;
+    const bool open = m_status == ConnectionStatus::Connecting || m_status == ConnectionStatus::Connected;
+    m_status = ConnectionStatus::Disconnected;
+    if (m_websocket) {
+        m_websocket->Close();
+    }
+    if (open) {
+        OnDisconnection.Raise({.Reason = ReasonCode::Error});
+    }
+}
+
 void Connection::OnEnable() {
     Observe(Lifecycle::OnPauseThreaded, &Connection::OnPauseThreaded);
     Listen(this, &Connection::OnRPCHandler);

@@ -80,6 +80,9 @@ public:
     // Closes the current socket and opens a new one.
     Task<> Connect();
     Task<> Disconnect();
+    // Ends the connection for something unusable that the server sent. It is lost with an error, so that the player is
+    // offered a retry.
+    void Abandon();
 
     const std::string& AccessToken() const { return m_accessToken; }
     void SetAccessToken(std::string token) { m_accessToken = std::move(token); }

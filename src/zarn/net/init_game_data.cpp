@@ -79,7 +79,17 @@ void InitGameData::OnDestroy() {
     sm_dataProvider.reset();
 }
 
+// A sheet that cannot be used is not stored, and the start-up would wait for ever on the data.
 void InitGameData::OnGameData(const Protocol::GameData& message) {
+    try {
+        Agree(message);
+    } catch (const std::exception& error) {
+        Log::Error("The game data from the server cannot be used: {}", error.what());
+        Connection::Instance->Abandon();
+    }
+}
+
+void InitGameData::Agree(const Protocol::GameData& message) {
     if (message.Files.empty()) {
         OnDataLoaded.Raise();
         return;
@@ -99,7 +109,14 @@ void InitGameData::OnGameData(const Protocol::GameData& message) {
         RequestSheets(needed);
         return;
     }
-    Load(false);
+    try {
+        Load(false);
+    } catch (const std::exception&) {
+        // The tables must not be left half made of the sheets that failed.
+        sm_dataProvider->DiscardDownloads();
+        Load(false);
+        throw;
+    }
     OnDataLoaded.Raise();
 }
 

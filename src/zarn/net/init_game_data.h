@@ -30,6 +30,7 @@ private:
     void OnDestroy() override;
 
     void OnGameData(const Protocol::GameData& message);
+    void Agree(const Protocol::GameData& message);
 
     static std::unique_ptr<GoogleDataFormatProvider> sm_dataProvider;
 };

@@ -4,6 +4,7 @@
 #include "base/enum.h"
 #include "base/ptr.h"
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
@@ -50,6 +51,8 @@ struct MessageSchema {
     MessageClass Class;
     std::optional<OpcodeAttribute> Attribute; // Sub-structures have none.
     std::initializer_list<MessageField> Fields;
+    // The codec's index of the fields by tag, made when the struct is first decoded.
+    mutable std::atomic<const struct FieldIndex*> Index = nullptr;
 };
 
 template <class T>

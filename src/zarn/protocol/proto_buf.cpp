@@ -19,9 +19,7 @@ void AppendBody(const MessageSchema& schema, const void* body, Bytes& out) {
 
 void ReadBody(const MessageSchema& schema, std::string_view bytes, void* body) {
     try {
-        WireReader({bytes.data(), bytes.size()}).ReadFields(schema, body);
-    } catch (const protozero::exception& error) {
-        ThrowMalformed(schema, error);
+        WireReader(bytes.data(), bytes.data() + bytes.size()).ReadFields(schema, body);
     } catch (const DecodeError& error) {
         ThrowMalformed(schema, error);
     }

@@ -47,7 +47,18 @@ void View::Close() {
 
 void View::HandleInput(bool enabled) {
     m_inputEnabled = enabled;
-    Owner().GetOrAdd<CanvasGroup>().SetBlocksRaycasts(enabled);
+    ApplyInput();
+}
+
+void View::SetClosed(bool closed) {
+    if (closed != m_closed) {
+        m_closed = closed;
+        ApplyInput();
+    }
+}
+
+void View::ApplyInput() {
+    Owner().GetOrAdd<CanvasGroup>().SetBlocksRaycasts(m_inputEnabled && !m_closed);
 }
 
 void View::Popped() {

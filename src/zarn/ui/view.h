@@ -71,6 +71,8 @@ public:
     bool SupportsCloning() const { return m_supportsCloning; }
     // A clone is destroyed when it leaves its stack.
     bool IsClone() const { return m_isClone; }
+    // The view's own switch. Apart from it, a view that has left its stack takes no input, even while it still plays
+    // its way out.
     bool InputEnabled() const { return m_inputEnabled; }
     State TransitionState() const { return m_state; }
     bool IsTopmost() const;
@@ -139,6 +141,9 @@ private:
     Task<> Enter();
     Task<> Leave();
     bool IsPlaying(State state) const;
+    // Set when the view leaves its stack and cleared when it is put on one.
+    void SetClosed(bool closed);
+    void ApplyInput();
     Task<> Play(State during, State after, std::string trigger, std::string animatorState);
 
     mutable Ref<ViewManager> m_viewManager;
@@ -150,6 +155,7 @@ private:
     Life m_shown;
     bool m_isClone = false;
     bool m_inputEnabled = true;
+    bool m_closed = false;
 };
 
 // Follows the view on its own object. Each hook runs right after the view's.

@@ -79,6 +79,7 @@ void ViewManager::Pop(View& view) {
         PopTopmost();
     } else if (Has(view)) {
         std::erase(m_stack, Ref(view));
+        view.SetClosed(true);
         Notify(view, &View::Popped, &ViewAttachment::OnPopped, OnPop);
         // The top stays what it is, so this is a change that is never current.
         RunPair(view, {nullptr, -1}, true);
@@ -197,6 +198,7 @@ ViewManager::Change ViewManager::Add(View& view) {
     std::erase(m_stack, Ref(view));
     m_stack.emplace_back(view);
     view.m_viewManager = this;
+    view.SetClosed(false);
     const Change change = NewChange();
     Notify(view, &View::Pushed, &ViewAttachment::OnPushed, OnPush);
     return change;
@@ -207,6 +209,7 @@ ViewManager::Change ViewManager::RemoveTop() {
     m_stack.pop_back();
     const Change change = NewChange();
     if (view) {
+        view->SetClosed(true);
         Notify(*view, &View::Popped, &ViewAttachment::OnPopped, OnPop);
     }
     return change;

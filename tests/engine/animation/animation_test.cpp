@@ -2,7 +2,7 @@
 #include "engine/animation/spline.h"
 #include "engine/animation/tween.h"
 #include "engine/async/time.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "engine/ui/canvas_group.h"
 #include "support/engine_test.h"
 
@@ -59,7 +59,7 @@ TEST(Spline, PassesThroughItsPointsAndWrapsOnlyWhenClosed) {
     EXPECT_EQ(spline.PositionAt(7), Vec3(0));
 }
 
-TEST_F(AnimationTest, ATweenStopsCompletesOrIsDroppedWithItsTarget) {
+TEST_F(AnimationTest, ATweenStopsCompletesRestartsOrIsDroppedWithItsTarget) {
     const auto start = [&](std::string note) {
         return Tween::LocalX(m_object, {0, 8, Linear(1)}).OnComplete(Note(note));
     };
@@ -75,11 +75,20 @@ TEST_F(AnimationTest, ATweenStopsCompletesOrIsDroppedWithItsTarget) {
     completed.Complete();
     EXPECT_EQ(X(), 8);
 
+    const Tween restarted = start("restarted");
+    Pass(0.5f);
+    EXPECT_TRUE(restarted.Restart());
+    Pass(0.25f);
+    EXPECT_EQ(X(), 2);
+    Pass(1);
+    EXPECT_FALSE(restarted.Restart());
+
     const Tween dropped = start("dropped");
     m_object.DestroyNow();
     EXPECT_TRUE(dropped.IsDone());
+    EXPECT_FALSE(dropped.Restart());
     Pass(2);
-    EXPECT_THAT(m_notes, ElementsAre("completed"));
+    EXPECT_THAT(m_notes, ElementsAre("completed", "restarted"));
 }
 
 TEST_F(AnimationTest, ATweenHonoursDelayCyclesAndTheTimeScale) {

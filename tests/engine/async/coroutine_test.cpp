@@ -1,7 +1,7 @@
 #include "engine/async/main_thread.h"
 #include "engine/async/task.h"
 #include "engine/async/time.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "support/engine_test.h"
 
 namespace {

@@ -1,13 +1,17 @@
 #include "engine/scene/scenes.h"
 #include "game/battle/arena_fixture.h"
 #include "game/battle/generator/level_generator.h"
+#include "game/battle/ui/ingame_view.h"
 #include "game/battle/ui/level_block_introductions.h"
 #include "game/systems/account.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/items/inventory.h"
+#include "game/systems/seen_level_blocks.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu/home/main_view.h"
 #include "protocol/matchmaking.h"
+#include "protocol/tutorials.h"
+#include "zarn/protocol/instance.h"
 #include "zarn/ui/view_manager.h"
 
 namespace {
@@ -117,6 +121,28 @@ TEST_F(PreparationTest, CampaignBattleStartsAnewAtARestartAndGoesWithItsCampaign
     EXPECT_TRUE(Views().IsTopmost<MainView>());
 }
 
+// A player who leaves during the intro must not find the battle starting without its view, nor may a restart from
+// the result view that comes after the battle's view has gone.
+TEST_F(PreparationTest, ABattleLeftDuringItsIntroStartsNothingAndARestartBringsItsViewBack) {
+    Game().PrepareCampaign(CampaignRow::Adventure);
+    Game().StartIntro(true);
+    Step();
+    IngameView::Instance->Close();
+    Game().Clear();
+    StepSeconds(5);
+    EXPECT_FALSE(Game().Level());
+    EXPECT_FALSE(IngameView::Instance);
+
+    Game().PrepareCampaign(CampaignRow::Adventure);
+    Game().StartLevelAndShowUI();
+    IngameView::Instance->Close();
+    Step();
+    Game().Restart();
+    StepSeconds(3);
+    EXPECT_TRUE(IngameView::Instance);
+    EXPECT_TRUE(Hero().ReadyToShoot());
+}
+
 TEST_F(PreparationTest, NewKindOfBlockIsIntroducedOnceAndOnlyWhenInSight) {
     TutorialManager::Instance->CompleteCurrentTutorial();
     Scenes::Find<LevelBlockIntroductions>(Inactive::Include)->SetEnabled(true);
@@ -136,6 +162,46 @@ TEST_F(PreparationTest, NewKindOfBlockIsIntroducedOnceAndOnlyWhenInSight) {
     StepSeconds(1);
     begin();
     EXPECT_EQ(introductions, 1);
+}
+
+// At a re-join the seen kinds are emptied and arrive late; a battle begun meanwhile introduces only what is new to the
+// state that the join brings.
+TEST_F(PreparationTest, IntroductionsWaitUntilTheJoinIsOver) {
+    TutorialManager::Instance->CompleteCurrentTutorial();
+    Scenes::Find<LevelBlockIntroductions>(Inactive::Include)->SetEnabled(true);
+    int introductions = 0;
+    Zarn::ViewManager::OnPush.Subscribe(&m_listener, [&](Zarn::View& view) {
+        introductions += dynamic_cast<LevelBlockIntroductionView*>(&view) != nullptr;
+    });
+    const auto begin = [](const Action& meanwhile) {
+        Game().PrepareEditor(*GameData::Levels.front(), {{{Sentry, 1, 0, 0}, {Imp, 1, 0, 9}, {Slime, 1, 1, 9}}});
+        meanwhile();
+        Game().StartLevelAndShowUI();
+        StepSeconds(4);
+    };
+    const auto join = [&](std::vector<int32_t> seen) {
+        begin([this] {
+            Push(Zarn::Protocol::JoiningInstance{});
+            Equip({GameData::ProjectileItems.front()});
+        });
+        EXPECT_EQ(introductions, 0);
+        Push(Protocol::SeenLevelBlocks{std::move(seen)});
+        Push(Zarn::Protocol::InstanceJoined{});
+        StepSeconds(1);
+    };
+
+    begin([] {});
+    ASSERT_EQ(introductions, 1);
+    Scenes::Find<LevelBlockIntroductionView>()->Continue();
+    const std::vector<int32_t> seen(SeenLevelBlocks::Instance->State().begin(),
+                                    SeenLevelBlocks::Instance->State().end());
+    introductions = 0;
+    join(seen);
+    EXPECT_EQ(introductions, 0);
+
+    join({});
+    EXPECT_EQ(introductions, 1);
+    EXPECT_TRUE(Views().IsTopmost<LevelBlockIntroductionView>());
 }
 
 } // namespace

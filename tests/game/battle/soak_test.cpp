@@ -1,11 +1,12 @@
 #include "engine/async/random.h"
 #include "engine/async/time.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/arena_fixture.h"
 #include "game/battle/generator/level_generator.h"
 #include "zarn/core/utils/random_picks.h"
 
+#include <bit>
 #include <malloc.h>
 
 #if __has_feature(address_sanitizer)
@@ -27,12 +28,14 @@ class SoakTest : public ArenaTest {
 protected:
     static constexpr float MaxGameSeconds = 1200;
 
-    void Play(int seed) {
+    // `fixedStep` replaces the random frame rate.
+    void Play(int seed, std::optional<float> fixedStep = std::nullopt) {
         // Logging in takes any number of frames, and a seed's battle must not depend on when the fixed steps fall.
         FrameLoop::Step(1.25f * Time::FixedDelta - std::fmod(Time::Now(), Time::FixedDelta));
         Random::Seed(seed);
         Zarn::Xoshiro128::Default() = Zarn::Xoshiro128(seed);
-        const float step = 1 / std::lerp(10.0f, 120.0f, std::pow(Random::Value(), 3.0f));
+        const float randomStep = 1 / std::lerp(10.0f, 120.0f, std::pow(Random::Value(), 3.0f));
+        const float step = fixedStep.value_or(randomStep);
         Equip(Zarn::Extensions::TakeRandom(GameData::ProjectileItems, 4), Random::Range(1, 6));
         const LevelRow& level = *Zarn::Extensions::GetRandom(GameData::Levels);
         // A level that draws from the pool of cards needs a difficulty.
@@ -46,6 +49,7 @@ protected:
             }
             FrameLoop::Step(step);
             ASSERT_NO_FATAL_FAILURE(CheckProjectiles());
+            Fingerprint();
             ++m_frames;
         }
         m_wins += Hero().IsAlive();
@@ -87,10 +91,32 @@ protected:
         }
     }
 
+    // Folds what the frame left into m_hash: every projectile's place and speed, every block's cell and health.
+    void Fingerprint() {
+        const auto mix = [this](auto value) {
+            const auto bits = std::bit_cast<std::conditional_t<sizeof(value) == 8, uint64_t, uint32_t>>(value);
+            m_hash = (m_hash ^ bits) * 0x100000001b3;
+        };
+        for (const Ref<Projectile>& projectile : Spawner().Projectiles()) {
+            const Vec3 position = projectile->Owner().Position();
+            mix(position.x);
+            mix(position.y);
+            mix(projectile->Velocity().x);
+            mix(projectile->Velocity().y);
+        }
+        for (const LevelBlock* block : Game().Level()->ActiveBlocks()) {
+            mix(block->X());
+            mix(block->Y());
+            mix(block->Health());
+        }
+        mix(Game().CurrentTurn());
+    }
+
     // Those that stood when the volley left. One that is spawned later may well land on a projectile.
     std::vector<Ref<LevelBlock>> m_standing;
     int m_wins = 0;
     int64_t m_frames = 0;
+    uint64_t m_hash = 0xcbf29ce484222325;
 };
 
 TEST_F(SoakTest, EveryBattleEndsCleanly) {
@@ -109,9 +135,23 @@ TEST_F(SoakTest, EveryBattleEndsCleanly) {
         ASSERT_EQ(Game().BlocksRoot().ChildCount(), 0);
         ASSERT_EQ(Scenes::Roots().size(), roots);
         if (seed % 25 == 0) {
-            fmt::print("{} battles, {} won, {} frames, heap {} KiB\n", seed, m_wins, m_frames, HeapBytes() / 1024);
+            fmt::print("{} battles, {} won, {} frames, hash {:016x}, heap {} KiB\n", seed, m_wins, m_frames, m_hash,
+                       HeapBytes() / 1024);
         }
     }
+}
+
+// The battle is the same on every machine and in every build: these seeds' frames, at a steady 60 a second, end
+// where they always have. A change of the flight, the hits or the order of either changes the hash; so does a change of
+// the new player's cards in the sample data, which these battles are played with.
+TEST_F(SoakTest, FixedStepBattlesEndInTheSameState) {
+    for (int seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        ASSERT_NO_FATAL_FAILURE(Play(seed, 1.0f / 60));
+    }
+    EXPECT_EQ(m_wins, 3);
+    EXPECT_EQ(m_frames, 6754);
+    EXPECT_EQ(m_hash, 0xaace23a8b9f3a77c);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "game/systems/account.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/items/inventory.h"
+#include "game/systems/live_ops/offers.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/arenas/arena_views.h"
 #include "game/ui/battle/matchmaking/battle_begin_view.h"
@@ -18,9 +19,15 @@
 #include "game/ui/battle/result/level_result_view.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/menu/cards/item_upgrade_view.h"
+#include "game/ui/menu/collection/card_view.h"
+#include "game/ui/menu/collection/wild_cards.h"
 #include "game/ui/menu/home/main_view.h"
 #include "game/ui/menu/purchases/shortage_views.h"
 #include "game/ui/menu/rewards/reward_list_view.h"
+#include "game/ui/menu/shop/chest_view.h"
+#include "game/ui/menu/shop/lootbox_open_view.h"
+#include "game/ui/menu/shop/purchase_views.h"
+#include "game/ui/menu/shop/reward_summary.h"
 #include "game/ui/social/account/account_settings.h"
 #include "game/ui/social/account/account_view.h"
 #include "game/ui/social/guild/guild_creation_view.h"
@@ -92,6 +99,13 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<ActionPointView>(); });
     Try([&] { View::Open<ItemUpgradeView>(card, card->Level); });
     Try([&] { View::Open<RewardListView>(adventure); });
+
+    // The collection.
+    const Shared<InventoryItem> spell = Inventory::Instance->Items().FindFirst(
+        [](const InventoryItem& item) { return static_cast<bool>(item.Data.As<ProjectileItemRow>()); });
+    Try([&] { View::Open<CardView>(spell); });
+    Try([] { View::Open<CardView>(GameData::ProjectileItems.back(), std::nullopt); });
+    Try([&] { View::Open<UseWildCardsView>(spell->Data); });
     Try([] { View::Open<AccountView>(); });
     Try([] { View::Open<ProfileView>(Zarn::BaseAccount::UserID()); });
     Try([] { View::Open<InsertNameDialog>(); });
@@ -115,6 +129,29 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
         View::Open<LevelEditorBlockEditView>((*GameData::LevelBlocks.begin())->ID);
     });
     Try([] { View::Open<BattleBeginView>(); });
+
+    // The collection.
+    Try([&] { View::Open<CardView>(card); });
+    Try([&] { View::Open<UseWildCardsView>(card->Data); });
+
+    // The shop and the chests.
+    const auto lootbox = [](std::string_view idText) {
+        return *std::ranges::find(GameData::LootBoxItems, idText, &LootBoxItemRow::IDText);
+    };
+    const Shared<Offer> starter =
+        MakeShared<Offer>(Protocol::Offer{.OfferID = -1, .PlacementID = 1, .OfferTypeID = 14});
+    const std::vector<Protocol::ItemCountPair> items{{CurrencyItemRow::Gold->ID, 500}, {CurrencyItemRow::Gem->ID, 20}};
+    Try([&] { View::Open<ReceivedRewardsView>(items); });
+    Try([&] { View::Open<ChestView>(lootbox("CHEST_SILVER")); });
+    Try([&] { View::Open<GenericPurchaseConfirmationView>(items, price, [] {}); });
+    Try([&] { View::Open<ItemPurchaseConfirmationView>(card->Data, 3, price, [] {}); });
+    Try([] { View::Open<UpsellGemsView>(70); });
+    Try([&] { View::Open<UpsellView>(starter, true); });
+    Try([&] {
+        const Zarn::Protocol::Item box{
+            .ItemID = -9, .TypeID = lootbox("BOX_BUNDLE")->ID, .Context = InventoryContextRow::LootBox->ID, .Count = 1};
+        Zarn::Connection::Deliver(Zarn::Protocol::AddItem{.Item = MakeShared<Zarn::Protocol::Item>(box)});
+    });
 
     // Guilds, seen from outside one: the stand-in's bot guilds are there from the start.
     Try([] { View::Open<GuildSearchView>(true); });

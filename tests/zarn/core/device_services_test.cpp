@@ -1,4 +1,4 @@
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "platform/services/phone.h"
 #include "support/engine_test.h"
 #include "zarn/core/configs.h"

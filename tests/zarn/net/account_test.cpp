@@ -1,5 +1,7 @@
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
+#include "platform/crypto/cipher.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "platform/preferences.h"
 #include "platform/protected_store.h"
 #include "platform/services/phone.h"
@@ -141,12 +143,76 @@ TEST_F(AccountTest, AnUnreadableAnswerMakesNoNewAccount) {
     ExpectLoginToFail();
 }
 
-TEST_F(AccountTest, ADamagedKeyIsReported) {
+// However the credentials are lost, the device is signed in again as a new one, and the old files are kept aside.
+TEST_F(AccountTest, UnusableCredentialsAreSetAsideAndTheSignInIsAskedFor) {
+    const std::filesystem::path store = m_dataFolder.Path() / "credentials.bin";
+    const std::filesystem::path key = m_dataFolder.Path() / "credentials.key";
+    const auto cut = [](const std::filesystem::path& file) {
+        const std::string data = *Files::Read(file);
+        Files::Write(file, data.substr(0, data.size() / 2));
+    };
+    const std::pair<std::string, std::function<void()>> damages[] = {
+        {"key in the store", [] { ProtectedStore::Set(KeyOf("private_key"), "AAAA"); }},
+        {"store deleted", [&] { std::filesystem::remove(store); }},
+        {"cipher key deleted", [&] { std::filesystem::remove(key); }},
+        {"store emptied", [&] { Files::Write(store, ""); }},
+        {"cipher key emptied", [&] { Files::Write(key, ""); }},
+        {"store cut", [&] { cut(store); }},
+        {"cipher key cut", [&] { cut(key); }},
+        {"store random", [&] { Files::Write(store, Cipher::RandomBytes(300)); }},
+        {"cipher key random", [&] { Files::Write(key, Cipher::RandomBytes(32)); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        m_prompts = 0;
+        GiveAccount();
+        damage();
+        StartClient();
+        Await([&] { return m_prompts == 1; });
+        EXPECT_FALSE(BaseAccount::HasAccount());
+        EXPECT_TRUE(BaseAccount::CredentialsLost());
+        EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(store));
+
+        // A guest starts anew, and the next start finds that account.
+        ASSERT_TRUE(CreateGuest());
+        ExpectEvents({"Connecting", "Connected"});
+        FrameLoop::Shutdown();
+        for (const auto& file : std::filesystem::directory_iterator(m_dataFolder.Path())) {
+            if (file.path().extension() == ".damaged") {
+                std::filesystem::remove(file);
+            }
+        }
+        AccountStore::DeleteSecrets();
+        GamePrefs::DeleteAll();
+        GamePrefs::Save();
+    }
+}
+
+// Nesting deeper than the store's own object is refused before it is parsed, rather than exhausting the stack.
+TEST_F(AccountTest, DeeplyNestedCredentialsCountAsDamaged) {
     GiveAccount();
-    StartServer();
-    ProtectedStore::Set(KeyOf("private_key"), "AAAA");
-    ExpectLoginToFail();
-    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(HasSubstr("key is missing or damaged")));
+    std::string nested(100'000, '\x81');
+    nested += '\x80';
+    const std::string cipherKey = *Files::Read(m_dataFolder.Path() / "credentials.key");
+    Files::Write(m_dataFolder.Path() / "credentials.bin", Cipher::Seal(cipherKey, nested));
+    StartClient();
+    Await([&] { return m_prompts == 1; });
+    EXPECT_TRUE(BaseAccount::CredentialsLost());
+}
+
+TEST_F(AccountTest, ADeletedPreferencesFileTakesTheUserIDFromTheStore) {
+    GiveAccount();
+    const int userID = BaseAccount::UserID();
+    FrameLoop::Shutdown();
+    const std::filesystem::path file = m_dataFolder.Path() / "preferences.json";
+    std::filesystem::remove(file);
+    Preferences::Current() = Preferences(file);
+
+    StartClient();
+    ExpectEvents({"Connecting", "Connected"});
+    EXPECT_EQ(BaseAccount::UserID(), userID);
+    EXPECT_EQ(m_prompts, 0);
 }
 
 TEST_F(AccountTest, SecretsOfAnEarlierVersionLeaveThePreferences) {

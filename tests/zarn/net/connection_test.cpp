@@ -1,4 +1,4 @@
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "platform/encoding.h"
 #include "zarn/core/configs.h"
 #include "zarn/net/account_store.h"

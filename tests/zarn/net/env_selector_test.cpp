@@ -1,4 +1,4 @@
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "engine/ui/text.h"
 #include "zarn/core/configs.h"
 #include "zarn/debug/debug_button.h"

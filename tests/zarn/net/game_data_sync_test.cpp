@@ -2,6 +2,7 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/config_rows.h"
 #include "platform/encoding.h"
+#include "platform/files.h"
 #include "zarn/core/utils/task_ex.h"
 #include "zarn/data/sheets/google_data_format_provider.h"
 #include "zarn/net/net_test.h"
@@ -102,6 +103,54 @@ TEST_F(GameDataSyncTest, AStoredSheetThatFailsTheLoadGivesWayToTheShippedOnes) {
 
     Reboot();
     EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
+}
+
+// A hostile server's sheet is refused with an error and a retry, stores nothing, and the retry can still start.
+TEST_F(GameDataSyncTest, AnUnusableSheetEndsTheConnectionWithAnErrorAndIsNotKept) {
+    struct Case {
+        std::string Name;
+        std::string Data;
+    };
+    const Case cases[] = {
+        {"Config", "not gzip"},
+        {"Config", ""},
+        {"Config", "\x1f\x8b\x08\x00\x93\xd1\x7e\x55\xaa\x0f"},
+        {"Config", Encoding::Gzip("random\036text")},
+        {"../Config", Encoding::Gzip(ChangedConfig())},
+    };
+    PublishChange();
+    GiveAccount();
+    bool requested = false;
+    Connection::OnSend.Subscribe(&m_listener, [&](const Message& message) {
+        const auto* request = message.As<Protocol::GameData>();
+        if (request && !request->Files.empty() && !requested) {
+            m_server->SetStalled(true);
+            requested = true;
+        }
+    });
+    for (const Case& bad : cases) {
+        SCOPED_TRACE(bad.Name + " " + bad.Data);
+        requested = false;
+        if (Connection::Instance) {
+            Connection::Instance->Connect();
+        } else {
+            StartClient();
+        }
+        Await([&] { return requested; });
+        Connection::Deliver(Protocol::GameData{
+            .Files = {{.Name = bad.Name, .Hash = std::string(32, 'x'), .Timestamp = INT64_MAX, .Data = bad.Data}}});
+        ExpectEvents({"Connecting", "Connected", "Error"});
+        EXPECT_THAT(m_log.TakeErrors(), Contains(HasSubstr("The game data from the server cannot be used")));
+        EXPECT_FALSE(IsStarted());
+        const std::filesystem::path downloads = Files::DataFolder() / "data";
+        EXPECT_TRUE(!std::filesystem::exists(downloads) || std::filesystem::is_empty(downloads));
+        m_server->SetStalled(false);
+    }
+
+    requested = true;
+    Connection::Instance->Connect();
+    Await(&IsStarted);
+    EXPECT_TRUE(IsChangeLoaded());
 }
 
 } // namespace

@@ -1,5 +1,5 @@
+#include "engine/frame_loop.h"
 #include "engine/render/text/font.h"
-#include "engine/scene/frame_loop.h"
 #include "engine/ui/canvas_group.h"
 #include "platform/services/phone.h"
 #include "zarn/data/data_loader.h"

@@ -358,6 +358,35 @@ TEST_F(ViewTest, ADialogOverAPausedGameComesInAndThenTakesTaps) {
     EXPECT_EQ(Visible(), "Main");
 }
 
+// As the pause view's leave button does: close the dialog, then pop the battle under it, so that the list below comes
+// in at once while the dialog still plays its way out.
+TEST_F(ViewTest, AViewTakesNoTapsOnceClosedThoughItIsStillLeaving) {
+    auto& list = AddView<MainScreen>(m_layer, "List", {.animated = false});
+    auto& battle = AddView<MainScreen>(m_layer, "Battle", {.animated = false});
+    auto& a = AddView(m_layer, "A", {.showPrevious = true});
+    ShowAll({&list, &battle, &a});
+    int closes = 0;
+    a.Owner().Get<ViewCloseButton>().m_onClose.Subscribe([&] { ++closes; });
+    int listTaps = 0;
+    list.Owner().Add<EscapeButton>().OnClick.Subscribe([&] { ++listTaps; });
+
+    a.Close();
+    m_layer.PopTopmost();
+    Step();
+    ASSERT_EQ(a.TransitionState(), State::TransitionOut);
+    ASSERT_FALSE(IsBlocked());
+    Tap();
+    EXPECT_EQ(closes, 0);
+    EXPECT_EQ(listTaps, 1);
+    Settle();
+    EXPECT_EQ(Visible(), "List");
+
+    // Shown again, it takes taps again.
+    ShowAll({&a});
+    Tap();
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(ViewTest, OneBackPressClosesOnlyTheViewInFront) {
     // Enabled front to back, so that each button's turn comes after the view above it has closed.
     auto& a = AddView(m_layer, "A", {.showPrevious = true});

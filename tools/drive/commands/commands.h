@@ -14,7 +14,7 @@ struct Command {
 };
 
 Command::Function Wait, Sleep, Until, UntilGone, UntilText;
-Command::Function Tap, Hold, Drag, PressKey, Type, RunMonkey;
+Command::Function Tap, DoubleTap, Hold, Drag, PressKey, Type, RunMonkey;
 Command::Function Shot, Tree, PrintClipboard;
 Command::Function Autoplay, Smite, WasteTurns, PrintLayout;
 Command::Function ControlServer, Restart, OpenScene, Recode, OpenLink;
@@ -27,6 +27,7 @@ inline constexpr Command Commands[] = {
     {"until-gone", "NAME [S]: waits until it is not", UntilGone},
     {"until-text", "NAME TEXT: waits until it or something in it shows TEXT", UntilText},
     {"tap", "NAME: waits until a press would reach it, then presses and releases", Tap},
+    {"double-tap", "NAME: taps it, and taps the same spot again as soon as that would reach it, or it is gone", DoubleTap},
     {"hold", "NAME S: likewise, but releases after S seconds", Hold},
     {"drag", "X1 Y1 X2 Y2 [S]: fractions of the window, from the top left; first holds still for S seconds", Drag},
     {"key", "NAME [TIMES]: presses and releases a key, such as Escape", PressKey},

@@ -40,6 +40,15 @@ void Tap(Driver& driver, Arguments& arguments) {
     driver.Tap(arguments.Rest());
 }
 
+void DoubleTap(Driver& driver, Arguments& arguments) {
+    const std::string name = arguments.Rest();
+    const Vec2 point = driver.Tap(name);
+    // Once it would take the press again, or else once it is gone.
+    (void)driver.StepUntil([&] { return Driver::Reach(name) || Driver::FindAll(name).empty(); }, 2);
+    driver.Press(point);
+    driver.Release(point);
+}
+
 void Hold(Driver& driver, Arguments& arguments) {
     const std::optional<float> seconds = arguments.TrailingNumber();
     if (!seconds) {

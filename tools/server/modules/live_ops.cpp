@@ -8,11 +8,10 @@
 namespace Server {
 namespace {
 
-// The stand-in runs no events. Their list comes before everything that could belong to one.
+// The stand-in runs no events. Their list comes before everything that could belong to one; the shop sends the offers.
 void SendLiveOps(Session& session) {
     session.Send(Protocol::Events{});
     session.Send(Protocol::Quests{});
-    session.Send(Protocol::Offers{});
     session.Send(Protocol::Minigames{});
 }
 

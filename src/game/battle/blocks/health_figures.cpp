@@ -10,6 +10,7 @@ void HealthBar::Prepare(float health, float maxHealth) {
     m_maxHealth = maxHealth;
     Owner().SetActive(true);
     OnChange(0);
+    OnLateFrame();
 }
 
 void HealthBar::OnChange(float delta) {
@@ -18,15 +19,27 @@ void HealthBar::OnChange(float delta) {
     }
     m_health += delta;
     m_scaleNode->SetLocalScale(Vec3(Math::InverseLerp(0, m_maxHealth, m_health), 1, 1));
-    m_text->SetText(StatLabel::FormatNumberSuffix(m_health));
+    m_labelDue = true;
+}
+
+void HealthBar::OnLateFrame() {
+    if (std::exchange(m_labelDue, false)) {
+        m_text->SetText(StatLabel::FormatNumberSuffix(m_health));
+    }
 }
 
 void DamageIndicator::OnDamage(float damage) {
     m_totalDamage += damage;
     m_hideTimer = 0.75f;
     m_text->Owner().SetActive(true);
-    m_text->SetText(StatLabel::FormatNumberSuffix(-m_totalDamage));
+    m_labelDue = true;
     m_animation->Restart();
+}
+
+void DamageIndicator::OnLateFrame() {
+    if (std::exchange(m_labelDue, false)) {
+        m_text->SetText(StatLabel::FormatNumberSuffix(-m_totalDamage));
+    }
 }
 
 void DamageIndicator::OnFrame() {
@@ -38,6 +51,7 @@ void DamageIndicator::OnFrame() {
 void DamageIndicator::Hide() {
     m_text->Owner().SetActive(false);
     m_totalDamage = 0;
+    m_labelDue = false;
 }
 
 void HealIndicator::OnHeal(float heal) {

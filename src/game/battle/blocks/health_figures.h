@@ -16,11 +16,16 @@ public:
 
     // Also shows it, so that what cannot be destroyed has no bar.
     void Prepare(float health, float maxHealth);
+    // The number follows at the end of the frame, once for all of its hits.
     void OnChange(float delta);
+
+protected:
+    void OnLateFrame() override;
 
 private:
     float m_health = 0;
     float m_maxHealth = 1;
+    bool m_labelDue = false;
 };
 
 // A floating number in which hits that follow each other closely add up.
@@ -29,18 +34,20 @@ public:
     Ref<WorldText> m_text;
     Ref<Animation> m_animation;
 
-    // `damage` is the change of health, and so negative.
+    // `damage` is the change of health, and so negative. The number follows at the end of the frame.
     void OnDamage(float damage);
 
 protected:
     void OnEnable() override { Hide(); }
     void OnFrame() override;
+    void OnLateFrame() override;
 
 private:
     void Hide();
 
     float m_hideTimer = 0;
     float m_totalDamage = 0;
+    bool m_labelDue = false;
 };
 
 // A floating number for a heal.

@@ -20,7 +20,9 @@ void LevelBlockShaderEffects::Prepare(const Object& root) {
 }
 
 void LevelBlockShaderEffects::DamageHighlight() {
-    m_damageHighlightTween.Stop();
+    if (m_damageHighlightTween.Restart()) {
+        return;
+    }
     m_damageHighlightTween =
         Tween::Value(this, Color{0.5f, 0.5f, 0.5f}, Color::Black(), {.duration = 1, .ease = Ease::OutCirc},
                      [this](Color color) { Paint(&SpriteRenderer::m_highlight, color); });

@@ -8,6 +8,7 @@
 #include "game/battle/game_manager.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/level_rows.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/debug/debug_button.h"
@@ -182,6 +183,8 @@ void LevelEditorLauncher::Open() {
         return;
     }
     game.ReturnHome();
+    // A tutorial lies above the views and would keep the editor out of reach. It comes back with the home screen.
+    TutorialManager::Instance->EndTutorial();
     m_editor->Owner().SetActive(true);
     auto& view = Zarn::View::Open<LevelEditorView>();
     view.OnClose = Bind(this, [this] { m_editor->Owner().SetActive(false); });

@@ -42,8 +42,9 @@ const ProjectileStatRow& Projectile::StatsAt(const ProjectileRow& data, std::opt
     throw std::runtime_error(fmt::format("Projectile {} has no stats at level {}", data.IDText, level.value_or(0)));
 }
 
-void Projectile::OnSpawn(ProjectileSpawner& spawner, const ProjectileRow& projectileData,
+void Projectile::OnSpawn(GameManager& game, ProjectileSpawner& spawner, const ProjectileRow& projectileData,
                          const ProjectileStatRow& levelData, Vec2 force) {
+    m_game = game;
     m_spawner = spawner;
     m_projectileData = &projectileData;
     m_overlapping.reserve(MaxCastHits);
@@ -56,7 +57,7 @@ void Projectile::OnSpawn(ProjectileSpawner& spawner, const ProjectileRow& projec
 }
 
 void Projectile::Remove() {
-    m_projectileDisappearFX->Owner().SetParent(&GameManager::Instance->BlocksRoot(), Keep::World);
+    m_projectileDisappearFX->Owner().SetParent(&m_game->BlocksRoot(), Keep::World);
     m_projectileDisappearFX->Play();
     Destroy();
 }
@@ -70,7 +71,7 @@ void Projectile::Destroy() {
 void Projectile::OnFrame() {
     ResolveCollisions(Owner().Position(), m_velocity * m_spawner->SpeedMultiplier() * Time::Delta(), 1);
     if (IsEnabled() && !PlayArea::Instance->IsInside(Owner().Position())) {
-        GameManager::Instance->RemoveProjectile(*this);
+        m_game->RemoveProjectile(*this);
     }
 }
 
@@ -90,7 +91,7 @@ void Projectile::ResolveCollisions(Vec2 startPosition, Vec2 deltaPosition, int r
                 continue;
             }
         } else if (hit.Target->Find<GameAreaBottom>()) {
-            GameManager::Instance->OnProjectileHitBottom(*this, hit.Point);
+            m_game->OnProjectileHitBottom(*this, hit.Point);
             return;
         }
         PlayWallHitFX(hit.Point);
@@ -138,7 +139,7 @@ bool Projectile::SurvivesHit(Vec2 deltaPosition, const CastHit& hit, LevelBlock&
     const bool consumed = PerformEffects(deltaPosition, hit, block, m_hitCount + 1);
     // The hit may have ended the turn, and taken this projectile with it.
     if (IsEnabled() && (consumed || m_projectileData->MaxHits == m_hitCount)) {
-        GameManager::Instance->RemoveProjectile(*this);
+        m_game->RemoveProjectile(*this);
     }
     return IsEnabled();
 }

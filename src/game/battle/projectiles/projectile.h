@@ -6,6 +6,7 @@
 
 class Animation;
 class AudioClip;
+class GameManager;
 class LevelBlock;
 class ParticleEmitFX;
 class ProjectileSpawner;
@@ -57,8 +58,8 @@ public:
     // Throws when the row has no such level.
     static const ProjectileStatRow& StatsAt(const ProjectileRow& data, std::optional<float> level);
 
-    void OnSpawn(ProjectileSpawner& spawner, const ProjectileRow& projectileData, const ProjectileStatRow& levelData,
-                 Vec2 force);
+    void OnSpawn(GameManager& game, ProjectileSpawner& spawner, const ProjectileRow& projectileData,
+                 const ProjectileStatRow& levelData, Vec2 force);
 
     // Before the volley's speed multiplier.
     Vec2 Velocity() const { return m_velocity; }
@@ -88,6 +89,7 @@ private:
 
     static inline std::array<CastHit, MaxCastHits> sm_results;
 
+    Ref<GameManager> m_game;
     Ref<ProjectileSpawner> m_spawner;
     Ptr<const ProjectileRow> m_projectileData;
     // What it touches and has already reacted to. These are only compared, never followed.

@@ -55,7 +55,8 @@ bool AddBuff(LevelBlock& block, const EffectRow& effect, float value) {
     return static_cast<bool>(buff);
 }
 
-Routine ApplyProjectileChainDamage(ProjectileEffect effect, Ref<LevelBlock> block) {
+// It runs on the game, which outlives the projectile.
+Routine ApplyProjectileChainDamage(Ref<GameManager> game, ProjectileEffect effect, Ref<LevelBlock> block) {
     const EffectRow& row = *effect.Effect;
     // Places rather than blocks, since those that the chain kills are gone by the time it goes on from them.
     std::deque<GridRect> queue{block->Rect()};
@@ -63,7 +64,7 @@ Routine ApplyProjectileChainDamage(ProjectileEffect effect, Ref<LevelBlock> bloc
     block->OnHit(effect.Value);
 
     for (int count = 0; !queue.empty(); queue.pop_front()) {
-        const std::vector<LevelBlock*> connected = GameManager::Instance->Level()->GetConnected(queue.front());
+        const std::vector<LevelBlock*> connected = game->Level()->GetConnected(queue.front());
         const std::vector<Ref<LevelBlock>> neighbours(connected.begin(), connected.end());
         for (const Ref<LevelBlock>& neighbour : neighbours) {
             if (std::ranges::find(visited, neighbour) != visited.end()) {
@@ -105,7 +106,7 @@ bool Projectile::PerformEffect(Vec2 deltaPosition, ProjectileEffect& effect, con
         row.HitSFX->Play();
     }
 
-    const Level& level = *GameManager::Instance->Level();
+    const Level& level = *m_game->Level();
     const bool consumesDamage = m_projectileData->ConsumeDamage;
     bool consumed = false;
     bool shown = true;
@@ -126,7 +127,7 @@ bool Projectile::PerformEffect(Vec2 deltaPosition, ProjectileEffect& effect, con
         break;
     case EffectType::ProjectileChainDamage:
         // The chain outlives this projectile.
-        GameManager::Instance->StartRoutine(ApplyProjectileChainDamage(effect, block));
+        m_game->StartRoutine(ApplyProjectileChainDamage(m_game, effect, block));
         break;
     case EffectType::SpawnProjectile: SpawnProjectiles(deltaPosition, effect, hit); break;
     case EffectType::DamageOverTime: AddBuff(block, row, effect.Value); break;

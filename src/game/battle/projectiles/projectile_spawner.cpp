@@ -24,7 +24,15 @@ void ProjectileSpawner::OnEnable() {
 }
 
 bool ProjectileSpawner::NoActiveProjectiles() const {
-    return m_spawnIndex == std::ssize(m_sequence) && m_projectiles.empty();
+    return m_spawnIndex == std::ssize(m_sequence) && std::ssize(m_projectiles) == m_removed;
+}
+
+const std::vector<Ref<Projectile>>& ProjectileSpawner::Projectiles() const {
+    if (std::exchange(m_removed, 0) > 0) {
+        std::erase_if(m_projectiles,
+                      [](const Ref<Projectile>& projectile) { return !projectile || !projectile->IsEnabled(); });
+    }
+    return m_projectiles;
 }
 
 void ProjectileSpawner::PrepareProjectiles() {
@@ -45,6 +53,7 @@ void ProjectileSpawner::PrepareProjectiles() {
 
 void ProjectileSpawner::SpawnSequence(Vec2 aimPosition) {
     m_projectiles.clear();
+    m_removed = 0;
     m_spawnIndex = 0;
     m_framesToNextSpawn = 0;
     m_currentTurn = GameManager::Instance->CurrentTurn();
@@ -86,24 +95,26 @@ void ProjectileSpawner::ReleaseNext() {
 
 void ProjectileSpawner::Spawn(const ProjectileRow& projectile, const ProjectileStatRow& level, Vec2 position,
                               Vec2 direction) {
-    const GameManager& game = *GameManager::Instance;
+    GameManager& game = *GameManager::Instance;
     if (m_currentTurn != game.CurrentTurn() || game.Ended()) {
         return;
     }
     Projectile& spawned = projectile.Prefab.Instantiate(game.BlocksRoot());
     spawned.Owner().SetPosition(Vec3(position, 0));
-    spawned.OnSpawn(*this, projectile, level, direction * m_force);
+    spawned.OnSpawn(game, *this, projectile, level, direction * m_force);
     m_projectiles.emplace_back(spawned);
 }
 
+// Erasing each one at once would make a volley quadratic; the list is compacted when it is next looked at.
 void ProjectileSpawner::Remove(Projectile& projectile) {
-    std::erase(m_projectiles, &projectile);
+    m_removed += projectile.IsEnabled();
     projectile.Remove();
 }
 
 void ProjectileSpawner::RemoveAll() {
     m_spawnIndex = Idle;
     StopRoutines();
+    Projectiles();
     for (const Ref<Projectile>& projectile : std::exchange(m_projectiles, {})) {
         projectile->Remove();
     }
@@ -112,6 +123,7 @@ void ProjectileSpawner::RemoveAll() {
 }
 
 void ProjectileSpawner::Clear() {
+    Projectiles();
     for (const Ref<Projectile>& projectile : std::exchange(m_projectiles, {})) {
         projectile->Destroy();
     }

@@ -23,7 +23,8 @@ public:
     float SpeedMultiplier() const { return m_speedMultiplier; }
     // The whole volley has been released and is gone. False while there is no volley.
     bool NoActiveProjectiles() const;
-    const std::vector<Ref<Projectile>>& Projectiles() const { return m_projectiles; }
+    // Those in flight, in the order of their release.
+    const std::vector<Ref<Projectile>>& Projectiles() const;
 
     // Assembles the volley from the loadout. Throws when a card has no interval, or no stats at its level.
     void PrepareProjectiles();
@@ -52,7 +53,9 @@ private:
     Routine SpeedUpSequence();
     void ReleaseNext();
 
-    std::vector<Ref<Projectile>> m_projectiles;
+    // m_removed of them are disabled, and stay until Projectiles compacts the list.
+    mutable std::vector<Ref<Projectile>> m_projectiles;
+    mutable int m_removed = 0;
     std::vector<Shot> m_sequence;
     int m_spawnIndex = Idle;
     int m_framesToNextSpawn = 0;

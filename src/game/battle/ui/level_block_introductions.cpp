@@ -6,6 +6,7 @@
 #include "game/battle/game_manager.h"
 #include "game/battle/level.h"
 #include "game/data/rows/item_rows.h"
+#include "game/systems/instance_system.h"
 #include "game/systems/seen_level_blocks.h"
 #include "game/ui/menu/cards/card_visuals.h"
 #include "zarn/data/text_localizer.h"
@@ -46,10 +47,28 @@ void LevelBlockIntroductionView::SetHighlighted(bool highlighted) {
 }
 
 void LevelBlockIntroductions::OnEnable() {
+    m_waitsForJoin = false;
     Observe(GameManager::OnTurnStart, &LevelBlockIntroductions::OnTurnStart);
+    Observe(GameManager::OnTurnEnd, [this] { m_waitsForJoin = false; });
+    Observe(GameManager::OnLevelEnd, [this](const Protocol::BattleResult&) { m_waitsForJoin = false; });
+    Observe(InstanceSystem::OnInstancePostJoined, &LevelBlockIntroductions::OnInstanceJoined);
 }
 
 void LevelBlockIntroductions::OnTurnStart() {
+    m_waitsForJoin = InstanceSystem::Instance && !InstanceSystem::Instance->InstanceJoined();
+    if (!m_waitsForJoin) {
+        Introduce();
+    }
+}
+
+void LevelBlockIntroductions::OnInstanceJoined() {
+    const GameManager* game = GameManager::Instance.Get();
+    if (std::exchange(m_waitsForJoin, false) && game && game->Level() && !game->Ended()) {
+        Introduce();
+    }
+}
+
+void LevelBlockIntroductions::Introduce() {
     std::set<int> presented;
     for (LevelBlock* block : GameManager::Instance->Level()->ActiveBlocks()) {
         // At the first turn, the blocks beyond the arena may still be fading out.

@@ -34,13 +34,18 @@ private:
     int m_typeID = 0;
 };
 
-// Opens an introduction for every new kind of block that is in sight when a turn starts.
+// Opens an introduction for every new kind of block that is in sight when a turn starts. While the state is streamed
+// anew, the seen kinds are not yet known, so a turn that starts meanwhile waits for the join to end.
 class LevelBlockIntroductions : public Component {
 protected:
     void OnEnable() override;
 
 private:
     void OnTurnStart();
+    void OnInstanceJoined();
+    void Introduce();
+
+    bool m_waitsForJoin = false;
 };
 
 // A block card's picture.

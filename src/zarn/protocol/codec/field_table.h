@@ -5,6 +5,15 @@
 
 namespace Zarn {
 
+// What a field holds, as a Protocol Buffers declaration would name it.
+struct FieldType {
+    // A scalar type, or the name of a message that the codec itself defines ("ScaledTicks", "IntLongPair"). Empty for
+    // a sub-structure, which Nested names.
+    std::string_view Name;
+    const MessageSchema* Nested = nullptr;
+    bool Repeated = false;
+};
+
 // One row of a struct's field table. The functions take the struct that owns the field.
 struct MessageField {
     uint32_t Tag;
@@ -12,6 +21,13 @@ struct MessageField {
     void (*Read)(WireReader& reader, void* owner);
     void (*Write)(WireWriter& writer, uint32_t tag, const void* owner);
     void (*Print)(TextWriter& writer, const void* owner);
+    FieldType Type;
+    // For a plain integer or enumeration, its size, which lets the decoder store it without a call; otherwise 0. The
+    // same for an optional 32-bit or 64-bit integer, with OptionalInteger set.
+    uint8_t IntegerSize = 0;
+    bool OptionalInteger = false;
+    // Where the field is in its struct. Not a constant, so asked for once.
+    size_t (*Offset)() = nullptr;
 };
 
 // What a .cpp file needs to define a MessageSchema. Fields are listed by ascending tag.
@@ -42,6 +58,11 @@ void ReadMember(WireReader& reader, std::vector<T>& values) {
         if (reader.IsLengthDelimited()) {
             reader.ReadPacked(values);
             return;
+        }
+    }
+    if constexpr (ProtocolStruct<T>) {
+        if (values.empty()) {
+            values.reserve(reader.CountRemaining());
         }
     }
     reader.Read(values.emplace_back());
@@ -75,8 +96,76 @@ void WriteMember(WireWriter& writer, uint32_t tag, const std::vector<T>& values)
     }
 }
 
+template <class T>
+constexpr FieldType TypeOf() {
+    if constexpr (std::is_same_v<T, bool>) {
+        return {"bool"};
+    } else if constexpr (std::is_enum_v<T>) {
+        return TypeOf<std::underlying_type_t<T>>();
+    } else if constexpr (std::is_integral_v<T>) {
+        return {sizeof(T) == 8 ? (std::is_signed_v<T> ? "int64" : "uint64")
+                               : (std::is_signed_v<T> || sizeof(T) < 4 ? "int32" : "uint32")};
+    } else if constexpr (std::is_same_v<T, float>) {
+        return {"float"};
+    } else if constexpr (std::is_same_v<T, double>) {
+        return {"double"};
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return {"string"};
+    } else if constexpr (std::is_same_v<T, TimeSpan> || std::is_same_v<T, DateTime>) {
+        return {"ScaledTicks"};
+    } else if constexpr (std::is_same_v<T, IntLongPair>) {
+        return {"IntLongPair"};
+    } else {
+        return {"", &T::Schema};
+    }
+}
+
+template <class T>
+constexpr FieldType FieldTypeOf(const T*) {
+    return TypeOf<T>();
+}
+
+template <class T>
+constexpr FieldType FieldTypeOf(const std::optional<T>*) {
+    return TypeOf<T>();
+}
+
+template <class T>
+constexpr FieldType FieldTypeOf(const Shared<T>*) {
+    return TypeOf<T>();
+}
+
+template <class T>
+constexpr FieldType FieldTypeOf(const std::vector<T>*) {
+    FieldType type = TypeOf<T>();
+    type.Repeated = true;
+    return type;
+}
+
+template <class T>
+constexpr uint8_t IntegerSizeOf() {
+    if constexpr (std::is_same_v<T, std::optional<int32_t>> || std::is_same_v<T, std::optional<int64_t>>) {
+        return sizeof(typename T::value_type);
+    } else {
+        return Varint<T> && !std::is_same_v<T, bool> ? sizeof(T) : 0;
+    }
+}
+
+template <class T>
+constexpr bool IsOptionalInteger(const T*) {
+    return false;
+}
+
+template <class T>
+constexpr bool IsOptionalInteger(const std::optional<T>*) {
+    return IntegerSizeOf<std::optional<T>>() > 0;
+}
+
 template <class Owner, class Value>
 Owner OwnerOf(Value Owner::*);
+
+template <class Owner, class Value>
+Value ValueOf(Value Owner::*);
 
 template <auto Member>
 using Owner = decltype(OwnerOf(Member));
@@ -92,6 +181,14 @@ constexpr MessageField Field(uint32_t tag, std::string_view name) {
             WriteMember(writer, fieldTag, static_cast<const T*>(owner)->*Member);
         },
         [](TextWriter& writer, const void* owner) { writer.SerializeValue(static_cast<const T*>(owner)->*Member); },
+        FieldTypeOf(static_cast<const decltype(ValueOf(Member))*>(nullptr)),
+        IntegerSizeOf<decltype(ValueOf(Member))>(),
+        IsOptionalInteger(static_cast<const decltype(ValueOf(Member))*>(nullptr)),
+        [] {
+            static const T object{};
+            return static_cast<size_t>(reinterpret_cast<const char*>(&(object.*Member)) -
+                                       reinterpret_cast<const char*>(&object));
+        },
     };
 }
 
@@ -102,6 +199,7 @@ constexpr MessageField Binary(uint32_t tag, std::string_view name) {
     field.Print = [](TextWriter& writer, const void* owner) {
         writer.SerializeBinary(static_cast<const Owner<Member>*>(owner)->*Member);
     };
+    field.Type.Name = "bytes";
     return field;
 }
 

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <cstring>
 
 namespace Zarn {
 namespace {
@@ -53,41 +54,156 @@ int64_t FromScaled(ScaledTicks scaled) {
     return ticks;
 }
 
-// Tags mostly count up from 1, which makes the search a single step.
-const MessageField* FindField(const MessageSchema& schema, uint32_t tag) {
-    const std::span<const MessageField> fields(schema.Fields);
-    for (size_t i = std::min<size_t>(tag, fields.size()); i-- > 0;) {
-        if (fields[i].Tag == tag) {
-            return &fields[i];
-        }
+// What static_cast makes of the 64 bits: their low bytes.
+void StoreLowBytes(char* member, uint64_t value, int size) {
+    switch (size) {
+    case 1: std::memcpy(member, &value, 1); break;
+    case 2: std::memcpy(member, &value, 2); break;
+    case 4: std::memcpy(member, &value, 4); break;
+    default: std::memcpy(member, &value, 8); break;
     }
-    return nullptr;
 }
 
 } // namespace
 
+// A struct's fields by tag, with the place of each plain integer, so that most fields are read without a call.
+struct FieldIndex {
+    struct Entry {
+        const MessageField* Field = nullptr;
+        uint32_t Offset = 0;
+        uint8_t IntegerSize = 0;
+        bool OptionalInteger = false;
+    };
+
+    // Tags beyond this are looked for among the fields.
+    static constexpr uint32_t MaxIndexedTag = 64;
+
+    explicit FieldIndex(const MessageSchema& schema) {
+        for (const MessageField& field : schema.Fields) {
+            if (field.Tag < MaxIndexedTag) {
+                Entries.resize(std::max<size_t>(Entries.size(), field.Tag + 1));
+                Entries[field.Tag] = {&field, static_cast<uint32_t>(field.Offset()), field.IntegerSize,
+                                      field.OptionalInteger};
+            }
+        }
+    }
+
+    static const FieldIndex& Of(const MessageSchema& schema) {
+        if (const FieldIndex* index = schema.Index.load(std::memory_order_acquire)) {
+            return *index;
+        }
+        // Two threads may both make one; the first to be stored stays for good.
+        auto made = std::make_unique<FieldIndex>(schema);
+        const FieldIndex* expected = nullptr;
+        if (schema.Index.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) {
+            return *made.release();
+        }
+        return *expected;
+    }
+
+    Entry Find(const MessageSchema& schema, uint32_t tag) const {
+        if (tag < Entries.size()) {
+            return Entries[tag];
+        }
+        for (const MessageField& field : schema.Fields) {
+            if (field.Tag == tag) {
+                return {&field};
+            }
+        }
+        return {};
+    }
+
+    std::vector<Entry> Entries;
+};
+
 void WireReader::ReadFields(const MessageSchema& schema, void* body) {
-    while (m_reader.next()) {
-        if (const MessageField* field = FindField(schema, m_reader.tag())) {
-            field->Read(*this, body);
+    const FieldIndex& index = FieldIndex::Of(schema);
+    while (Next()) {
+        const FieldIndex::Entry entry = index.Find(schema, m_tag);
+        if (!entry.Field) {
+            Skip();
+        } else if (entry.IntegerSize > 0 && m_wireType == WireType::Varint) {
+            const uint64_t value = ReadVarint();
+            char* member = static_cast<char*>(body) + entry.Offset;
+            if (!entry.OptionalInteger) {
+                StoreLowBytes(member, value, entry.IntegerSize);
+            } else if (entry.IntegerSize == sizeof(int32_t)) {
+                *reinterpret_cast<std::optional<int32_t>*>(member) = static_cast<int32_t>(value);
+            } else {
+                *reinterpret_cast<std::optional<int64_t>*>(member) = static_cast<int64_t>(value);
+            }
         } else {
-            m_reader.skip();
+            entry.Field->Read(*this, body);
         }
     }
 }
 
+void WireReader::ThrowBadKey(uint32_t key) const {
+    if (m_tag == 0 || (m_tag >= FirstReservedTag && m_tag <= LastReservedTag)) {
+        throw DecodeError(fmt::format("Tag {} is not allowed", m_tag));
+    }
+    throw DecodeError(fmt::format("Tag {} has the unknown wire type {}", m_tag, key & 7));
+}
+
+void WireReader::Skip() {
+    switch (m_wireType) {
+    case WireType::Varint: ReadVarint(); break;
+    case WireType::Fixed64: ReadFixed<uint64_t>(); break;
+    case WireType::LengthDelimited: View(); break;
+    case WireType::Fixed32: ReadFixed<uint32_t>(); break;
+    }
+}
+
+size_t WireReader::CountRemaining() const {
+    WireReader ahead = *this;
+    // The current field's value comes first; its key has been read already.
+    size_t count = 1;
+    ahead.Skip();
+    while (ahead.Next()) {
+        count += ahead.m_tag == m_tag;
+        ahead.Skip();
+    }
+    return count;
+}
+
+uint64_t WireReader::ReadLongVarint() {
+    uint64_t value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (m_at == m_end) {
+            throw DecodeError("A number is cut short");
+        }
+        const auto byte = static_cast<uint8_t>(*m_at++);
+        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+        if (byte < 0x80) {
+            return value;
+        }
+    }
+    throw DecodeError("A number is longer than ten bytes");
+}
+
+template <class T>
+T WireReader::ReadFixed() {
+    if (m_end - m_at < static_cast<ptrdiff_t>(sizeof(T))) {
+        throw DecodeError("A number is cut short");
+    }
+    T value;
+    std::memcpy(&value, m_at, sizeof(T));
+    m_at += sizeof(T);
+    return value;
+}
+
 void WireReader::Read(float& value) {
-    Expect(protozero::pbf_wire_type::fixed32);
-    value = m_reader.get_float();
+    Expect(WireType::Fixed32);
+    value = ReadFixed<float>();
 }
 
 void WireReader::Read(double& value) {
-    Expect(protozero::pbf_wire_type::fixed64);
-    value = m_reader.get_double();
+    Expect(WireType::Fixed64);
+    value = ReadFixed<double>();
 }
 
 void WireReader::Read(std::string& value) {
-    value = View().to_string();
+    value = View();
 }
 
 void WireReader::Read(TimeSpan& value) {
@@ -110,45 +226,53 @@ void WireReader::Read(DateTime& value) {
 
 void WireReader::Read(IntLongPair& value) {
     WireReader pair = Embedded();
-    while (pair.m_reader.next()) {
-        switch (pair.m_reader.tag()) {
+    while (pair.Next()) {
+        switch (pair.m_tag) {
         case PairFirstTag: pair.Read(value.first); break;
         case PairSecondTag: pair.Read(value.second); break;
-        default: pair.m_reader.skip();
+        default: pair.Skip();
         }
     }
 }
 
 int64_t WireReader::ReadScaledTicks() {
     ScaledTicks scaled;
-    while (m_reader.next()) {
-        switch (m_reader.tag()) {
-        case ValueTag:
-            Expect(protozero::pbf_wire_type::varint);
-            scaled.Value = m_reader.get_sint64();
+    while (Next()) {
+        switch (m_tag) {
+        case ValueTag: {
+            Expect(WireType::Varint);
+            const uint64_t zigzag = ReadVarint();
+            scaled.Value = static_cast<int64_t>(zigzag >> 1) ^ -static_cast<int64_t>(zigzag & 1);
             break;
+        }
         case ScaleTag: Read(scaled.Scale); break;
-        default: m_reader.skip();
+        default: Skip();
         }
     }
     return FromScaled(scaled);
 }
 
 void WireReader::ThrowWrongWireType() const {
-    throw DecodeError(
-        fmt::format("Tag {} has the wrong wire type {}", m_reader.tag(), static_cast<int>(m_reader.wire_type())));
+    throw DecodeError(fmt::format("Tag {} has the wrong wire type {}", m_tag, static_cast<int>(m_wireType)));
 }
 
-protozero::data_view WireReader::View() {
-    Expect(protozero::pbf_wire_type::length_delimited);
-    return m_reader.get_view();
+std::string_view WireReader::View() {
+    Expect(WireType::LengthDelimited);
+    const uint64_t length = ReadVarint();
+    if (length > static_cast<uint64_t>(m_end - m_at)) {
+        throw DecodeError(fmt::format("Tag {} is longer than what is left", m_tag));
+    }
+    const std::string_view view(m_at, length);
+    m_at += length;
+    return view;
 }
 
 WireReader WireReader::Embedded() {
     if (m_depth == MaxDepth) {
         throw DecodeError("Messages are nested too deeply");
     }
-    return WireReader(View(), m_depth + 1);
+    const std::string_view body = View();
+    return WireReader(body.data(), body.data() + body.size(), m_depth + 1);
 }
 
 void WireWriter::WriteFields(const MessageSchema& schema, const void* body) {

@@ -1,5 +1,5 @@
 #include "engine/async/time.h"
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 #include "game/battle/blocks/level_block.h"
 #include "game/battle/level.h"
 #include "game/battle/ui/ingame_view.h"

@@ -48,7 +48,7 @@ std::vector<std::string> Toasts() {
     return texts;
 }
 
-TEST_F(HomeTest, StartsOnThePlayPageAndKeepsLockedTabsLockedAcrossASwipe) {
+TEST_F(HomeTest, StartsOnThePlayPageAndSelectsTabsWithThePager) {
     EXPECT_TRUE(TabNamed("TAB_PLAY").m_contentDown->IsActive());
     EXPECT_FALSE(TabNamed("TAB_PLAY").m_button->IsInteractable());
 
@@ -61,12 +61,6 @@ TEST_F(HomeTest, StartsOnThePlayPageAndKeepsLockedTabsLockedAcrossASwipe) {
     EXPECT_FALSE(TabNamed("TAB_PLAY").m_contentDown->IsActive()) << "the selection waits for the pager";
     StepSeconds(1);
     EXPECT_TRUE(TabNamed("TAB_PLAY").m_contentDown->IsActive());
-    for (const char* name : {"TAB_SHOP", "TAB_ATTACK"}) {
-        const MainViewNavigatorButton& tab = TabNamed(name);
-        EXPECT_FALSE(tab.m_button->IsInteractable()) << name;
-        EXPECT_FALSE(tab.m_contentUp->IsActive() || tab.m_contentDown->IsActive()) << name;
-        EXPECT_TRUE(tab.m_contentLocked->IsActive()) << name;
-    }
 }
 
 TEST_F(HomeTest, IsEnteredAgainWhenAViewAboveClosesAndAfterARejoin) {

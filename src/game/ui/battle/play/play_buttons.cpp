@@ -1,5 +1,6 @@
 #include "game/ui/battle/play/play_buttons.h"
 
+#include "base/log.h"
 #include "game/battle/game_manager.h"
 #include "game/data/rows/item_rows.h"
 #include "game/data/rows/level_rows.h"
@@ -18,8 +19,8 @@ int CountStacks(const InventoryContextRow& context) {
                               [](const Shared<InventoryItem>& item) { return item->Context; });
 }
 
-void Tell(std::string title, std::string body) {
-    GenericDialog::Create(std::move(title), std::move(body), true, "Views").Show();
+void Tell(std::string title, std::string body, std::string_view layer = "Views") {
+    GenericDialog::Create(std::move(title), std::move(body), true, layer).Show();
 }
 
 void PayEntry(const std::optional<ItemAmount>& cost, Action enter) {
@@ -45,8 +46,16 @@ bool ButtonPlay::RequireProjectile() {
     return equipped;
 }
 
+// The server may have taken the campaign away. The tutorial that points at the button lies above the views, so the
+// message goes in front of it.
 void ButtonPlay::StartTrainer() {
-    GameManager::Instance->PrepareCampaign(CampaignRow::Trainer);
+    const Shared<Campaign> trainer = Campaigns::Instance->Get(CampaignRow::Trainer);
+    if (!trainer) {
+        Log::Warning("The player has no trainer campaign, so no battle starts");
+        Tell("MI_BATTLE_UNAVAILABLE_TITLE", "MI_BATTLE_UNAVAILABLE_DESC", "Overlay");
+        return;
+    }
+    GameManager::Instance->PrepareCampaign(trainer, 0);
     GameManager::Instance->StartIntro(true);
 }
 

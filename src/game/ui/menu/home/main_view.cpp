@@ -1,14 +1,27 @@
 #include "game/ui/menu/home/main_view.h"
 
-#include "game/ui/social/guild/guild_info_view.h"
-
+#include "game/data/rows/item_rows.h"
+#include "game/data/rows/shop_rows.h"
 #include "game/systems/instance_system.h"
+#include "game/systems/items/inventory.h"
+#include "game/systems/live_ops/offers.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/menu/shop/lootbox_open_view.h"
+#include "game/ui/menu/shop/purchase_views.h"
+#include "game/ui/social/guild/guild_info_view.h"
 #include "zarn/core/host/app_rating.h"
 
 void MainView::OnEnable() {
     Observe(InstanceSystem::OnInstanceJoined, &MainView::OnBecameTopmost);
+    Observe(Inventory::OnAdd, &MainView::OnInventoryAdd);
+}
+
+// A lootbox opens as soon as it arrives, whatever is on top.
+void MainView::OnInventoryAdd(const Shared<InventoryItem>& item) {
+    if (InventoryContextRow::LootBox && item->Context == InventoryContextRow::LootBox->ID) {
+        LootboxOpenView::Open(item);
+    }
 }
 
 void MainView::OnBecameTopmost() {
@@ -22,11 +35,25 @@ void MainView::OnBecameTopmost() {
 Routine MainView::PopupSequence() {
     co_await EndOfFrame();
     OnEnter.Raise();
-    if (!TutorialManager::InTutorial()) {
-        Zarn::AppRating::Instance->ShowIfRequested();
-        // The review prompt and the invitation come last, in that order.
-        if (IsTopmost()) {
-            InvitePlayersView::ShowIfRequested();
-        }
+    if (TutorialManager::InTutorial()) {
+        co_return;
+    }
+    // One popup at a time: the defence recap and a completed quest come before these.
+    if (LootboxOpenView::TryOpenAll()) {
+        co_return;
+    }
+    // An offer whose row is unknown has nothing to show.
+    const Shared<Offer> upsell = Offers::Instance->State().FindFirst(
+        [](const Offer& offer) { return !offer.Seen() && offer.UIData && offer.UIData->Upsell; });
+    if (upsell) {
+        auto& view = Create<UpsellView>();
+        view.Prepare(upsell, true);
+        view.Show();
+        co_return;
+    }
+    Zarn::AppRating::Instance->ShowIfRequested();
+    // The invitation to bring friends comes last.
+    if (IsTopmost()) {
+        InvitePlayersView::ShowIfRequested();
     }
 }

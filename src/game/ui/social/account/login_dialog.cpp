@@ -3,6 +3,7 @@
 #include "game/ui/common/ask.h"
 #include "game/ui/social/account/sign_in.h"
 #include "game/ui/social/account/sign_in_button.h"
+#include "zarn/data/text_localizer.h"
 #include "zarn/net/base_account.h"
 
 void LoginDialog::LoginApple() {
@@ -21,6 +22,7 @@ void LoginDialog::ContinueAsGuest() {
 }
 
 void LoginDialog::OnEnable() {
+    m_textBody->SetTextID(Zarn::BaseAccount::CredentialsLost() ? "MI_LOGIN_BODY_CREDENTIALS_LOST" : "MI_LOGIN_BODY");
     m_apple->Prepare(false, Bind(this, &LoginDialog::LoginApple));
     m_googlePlayGames->Prepare(false, Bind(this, &LoginDialog::LoginGooglePlayGames));
 }

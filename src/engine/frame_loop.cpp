@@ -1,4 +1,4 @@
-#include "engine/scene/frame_loop.h"
+#include "engine/frame_loop.h"
 
 #include "engine/animation/animation.h"
 #include "engine/animation/tween.h"
