@@ -33,6 +33,6 @@ void GameFlowManager::InstanceSystem_OnInstanceJoined() {
     }
     const auto views = Ptr(Zarn::ViewManager::GetByName("Views"));
     if (BattleLog::Instance->UnseenCount() > 0 && !views->Has<RecapView>()) {
-        Zarn::View::Create<RecapView>().Show();
+        Zarn::View::Open<RecapView>();
     }
 }

@@ -47,6 +47,15 @@ public:
         view.Show();
         return view;
     }
+    // The same, prepared by another of its methods: Open<ChestView>(&ChestView::PrepareHurry, ...).
+    template <std::derived_from<View> T, class U, class Result, class... Parameters, class... Args>
+        requires std::derived_from<T, U>
+    static T& Open(Result (U::*prepare)(Parameters...), Args&&... args) {
+        T& view = Create<T>();
+        (view.*prepare)(std::forward<Args>(args)...);
+        view.Show();
+        return view;
+    }
     // The same, in place of the top view.
     template <std::derived_from<View> T, class... Args>
     static T& OpenInstead(Args&&... args) {

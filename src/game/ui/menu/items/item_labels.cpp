@@ -78,9 +78,7 @@ void ItemLabelLootbox::ClickAction() {
         tooltip.Prepare(row);
         tooltip.Show(m_tooltipPosition->Position());
     } else if (row && row->ArenaChest) {
-        auto& view = Zarn::View::Create<ChestView>();
-        view.Prepare(row);
-        view.Show();
+        Zarn::View::Open<ChestView>(row);
     } else {
         ShowTooltip();
     }

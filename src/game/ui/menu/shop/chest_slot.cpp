@@ -171,9 +171,7 @@ void ChestSlot::StartUnlock() {
     if (!row) {
         return;
     }
-    auto& view = Zarn::View::Create<ChestView>();
-    view.PrepareUnlock(row, row->Timer.value_or(0), Bind(this, &ChestSlot::Open));
-    view.Show();
+    Zarn::View::Open<ChestView>(&ChestView::PrepareUnlock, row, row->Timer.value_or(0), Bind(this, &ChestSlot::Open));
 }
 
 void ChestSlot::SkipWait() {
@@ -181,9 +179,7 @@ void ChestSlot::SkipWait() {
     if (!row || !row->HurryPrice) {
         return;
     }
-    auto& view = Zarn::View::Create<ChestView>();
-    view.PrepareHurry(row, m_item, Bind(this, &ChestSlot::Hurry));
-    view.Show();
+    Zarn::View::Open<ChestView>(&ChestView::PrepareHurry, row, m_item, Bind(this, &ChestSlot::Hurry));
 }
 
 void ChestSlot::AskForGuildHelp() {

@@ -126,17 +126,11 @@ void OfferLabel::OnClick() {
     const auto buy = [offer = m_offer, label = Ref(this)] { Purchase(offer, label); };
     const Ptr<const ItemRow> first = offer.Items.size() == 1 ? FirstItem(offer) : nullptr;
     if (const auto lootbox = first.As<LootBoxItemRow>()) {
-        auto& view = Zarn::View::Create<ChestView>();
-        view.PreparePurchase(lootbox, price, buy);
-        view.Show();
+        Zarn::View::Open<ChestView>(&ChestView::PreparePurchase, lootbox, price, buy);
     } else if (first && !first.As<CurrencyItemRow>()) {
-        auto& view = Zarn::View::Create<ItemPurchaseConfirmationView>();
-        view.Prepare(first, FirstCount(offer), price, buy);
-        view.Show();
+        Zarn::View::Open<ItemPurchaseConfirmationView>(first, FirstCount(offer), price, buy);
     } else {
-        auto& view = Zarn::View::Create<GenericPurchaseConfirmationView>();
-        view.Prepare(offer.Items, price, buy);
-        view.Show();
+        Zarn::View::Open<GenericPurchaseConfirmationView>(offer.Items, price, buy);
     }
 }
 
@@ -316,9 +310,7 @@ void OfferLabelDailyOffer::OnClick() {
         FloatingMessages::Instance->CreateMessage("MI_ALREADY_PURCHASED");
         return;
     }
-    auto& view = Zarn::View::Create<UpsellView>();
-    view.Prepare(m_offer, true);
-    view.Show();
+    Zarn::View::Open<UpsellView>(m_offer, true);
 }
 
 void OfferLabelDailyOffer::Refresh() {
@@ -463,9 +455,7 @@ void OfferLabelSpecialOffer::Prepare(Shared<Offer> offer) {
 
 void OfferLabelSpecialOffer::OnClick() {
     m_offer->SetSeen();
-    auto& view = Zarn::View::Create<UpsellView>();
-    view.Prepare(m_offer, true);
-    view.Show();
+    Zarn::View::Open<UpsellView>(m_offer, true);
 }
 
 void OfferLabelSpecialOffer::Refresh() {
@@ -516,9 +506,7 @@ void OfferLabelItemBoostPack::Prepare(Shared<Offer> offer) {
 
 void OfferLabelItemBoostPack::OnClick() {
     m_offer->SetSeen();
-    auto& view = Zarn::View::Create<UpsellView>();
-    view.Prepare(m_offer, false);
-    view.Show();
+    Zarn::View::Open<UpsellView>(m_offer, false);
 }
 
 void OffersList::Prepare(std::span<const Shared<Offer>> offers) {

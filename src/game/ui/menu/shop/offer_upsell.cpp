@@ -144,9 +144,7 @@ void OfferUpsellLabel::OnClick() {
     if (!m_offer) {
         return;
     }
-    auto& view = Zarn::View::Create<UpsellView>();
-    view.Prepare(m_offer, true);
-    view.Show();
+    Zarn::View::Open<UpsellView>(m_offer, true);
 }
 
 void OfferUpsellLabels::AddUpdateListeners() {

@@ -94,15 +94,11 @@ void GuildHub::OnEnable() {
 void GuildHubButton::OnClick() {
     switch (m_type) {
     case Type::Members: {
-        auto& view = Zarn::View::Create<GuildMembersView>();
-        view.Prepare();
-        view.Show();
+        Zarn::View::Open<GuildMembersView>();
         break;
     }
     case Type::Options: {
-        auto& view = Zarn::View::Create<GuildOptionsView>();
-        view.Prepare();
-        view.Show();
+        Zarn::View::Open<GuildOptionsView>();
         break;
     }
     case Type::Help: Zarn::View::Open<GuildHelpView>(); break;

@@ -43,7 +43,7 @@ void SettingsActions::DeleteAccount() {
 }
 
 void SettingsActions::OpenInviteFriends() {
-    Zarn::View::Create<InvitePlayersView>().Show();
+    Zarn::View::Open<InvitePlayersView>();
 }
 
 void ShowQuitDialog::Show() {
