@@ -57,6 +57,7 @@ void GuildEntranceScreen::Join() {
 }
 
 void GuildEntranceScreen::Create() {
+    // It paints through listeners that need it enabled, so it is prepared once shown.
     Zarn::View::Open<GuildCreationView>().PrepareNewGuild();
 }
 
@@ -94,11 +95,11 @@ void GuildHub::OnEnable() {
 void GuildHubButton::OnClick() {
     switch (m_type) {
     case Type::Members: {
-        Zarn::View::Open<GuildMembersView>();
+        Zarn::View::Open<GuildMembersView>(&GuildMembersView::Prepare);
         break;
     }
     case Type::Options: {
-        Zarn::View::Open<GuildOptionsView>();
+        Zarn::View::Open<GuildOptionsView>(&GuildOptionsView::Prepare);
         break;
     }
     case Type::Help: Zarn::View::Open<GuildHelpView>(); break;
