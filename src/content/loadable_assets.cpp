@@ -10,6 +10,7 @@
 #include "content/events/event_views.h"
 #include "content/home/home_templates.h"
 #include "content/items/items.h"
+#include "content/shop/shop.h"
 #include "engine/render/sprite.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "zarn/data/loadable_assets.h"
@@ -64,6 +65,7 @@ void InstallLoadableAssets() {
     AddItemTemplates(assets);
     AddSettingsControls(assets);
     AddEventTemplates(assets);
+    AddShopTemplates(assets);
     assets.Add("UI/ProgressIndicator", ProgressIndicatorTemplate);
     assets.Add("UI/ArenaLabel", ArenaLabelTemplate);
     assets.Add("UI/ArenaLabelBuffed", BuffedArenaLabelTemplate);

@@ -37,6 +37,9 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::EventQuests>(154, "EventQuests"),
         Field<&Player::Minigames>(155, "Minigames"),
         Field<&Player::EventEpoch>(156, "EventEpoch"),
+        Field<&Player::Offers>(21, "Offers"),
+        Field<&Player::PendingOfferID>(22, "PendingOfferID"),
+        Field<&Player::PendingSelection>(23, "PendingSelection"),
     },
 };
 

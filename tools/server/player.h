@@ -4,8 +4,10 @@
 #include "protocol/campaigns.h"
 #include "protocol/events.h"
 #include "protocol/item_generators.h"
+#include "protocol/loot_boxes.h"
 #include "protocol/matchmaking.h"
 #include "protocol/minigames.h"
+#include "protocol/offers.h"
 #include "protocol/quests.h"
 #include "zarn/protocol/inventory.h"
 
@@ -53,6 +55,11 @@ struct Player {
     std::vector<Protocol::Quest> EventQuests;
     std::vector<Protocol::Minigame> Minigames;
     std::optional<DateTime> EventEpoch;
+    std::vector<Protocol::Offer> Offers;
+    // The real-money offer that waits for the store's receipt.
+    std::optional<int64_t> PendingOfferID;
+    // The choices that a selection box has offered and that are still to be made.
+    Shared<Protocol::LootBoxOpenResult> PendingSelection;
 };
 
 } // namespace Server

@@ -1,10 +1,12 @@
 #include "content/home/home_templates.h"
 
+#include "content/collection/collection.h"
 #include "content/common/labels.h"
 #include "content/common/scrolling.h"
 #include "content/events/event_views.h"
 #include "content/home/menu_screen.h"
 #include "content/home/player_labels.h"
+#include "content/shop/shop.h"
 #include "engine/animation/animation.h"
 #include "game/ui/battle/arenas/arena_labels.h"
 #include "game/ui/battle/play/campaign_label.h"
@@ -71,12 +73,12 @@ SnappingScrollerElement& AddLockedPage(MainViewNavigator& navigator, std::string
 }
 
 void AddArena(Kit::Node column) {
-    Object& root = Kit::Size(Kit::Group(column, "Arena"), 800, 930);
+    Object& root = Kit::Size(Kit::Group(column, "Arena"), 800, 720);
     auto& arena = root.Add<ButtonArenas>();
     Kit::OnClick(Kit::Pressable(root), arena, &ButtonArenas::OnClick);
 
-    Object& stage = Kit::Place(Kit::Group(root, "Stage"), Kit::At::Bottom, {800, 740}, {0, 20});
-    Kit::Halo(stage, 840);
+    Object& stage = Kit::Place(Kit::Group(root, "Stage"), Kit::At::Bottom, {800, 560}, {0, 10});
+    Kit::Halo(stage, 700);
     arena.m_icon = Kit::Icon(stage, "Island", "", 0);
     arena.m_icon->Owner().Add<Animation>(Floating);
 
@@ -116,6 +118,12 @@ void BuildPlayPage(SnappingScrollerElement& page) {
     AddProgress(progress, "Adventure Progress", "CAMPAIGN_ADVENTURE", "ui/mode_adventure");
     AddProgress(progress, "Boss Progress", "CAMPAIGN_BOSS_FIGHT", "ui/mode_boss");
 
+    // New chests fly in from the battle button.
+    Object& chests = Kit::Row(column, "Chest Slots", {.spacing = 12});
+    for (int index = 0; index < 4; ++index) {
+        Kit::ChestPlace(chests, fmt::format("Chest Slot {}", index + 1), battle.Owner());
+    }
+
     Button& settings = Kit::IconButton(page, "Settings", "ui/settings", Palette::Violet, 104);
     Kit::OnClick(settings, settings.Owner().Add<ButtonSettings>(), &ButtonSettings::OnClick);
     Kit::Place(settings, Kit::At::TopRight, Vec2(104), {-24, -24});
@@ -146,12 +154,14 @@ void BuildMainView(Object& root) {
     navigator.m_buttonPrefab = TabButtonTemplate;
     navigator.m_buttonParent = Kit::Row(tabBar, "Tabs", {});
 
-    AddLockedPage(navigator, "Shop Page", "TAB_SHOP");
-    SnappingScrollerElement& attack = AddLockedPage(navigator, "Attack Page", "TAB_ATTACK");
+    SnappingScrollerElement& shop = AddPage(navigator, "Shop Page", "TAB_SHOP");
+    shop.m_onInactive.Subscribe(&Kit::ShopPage(shop), &ShopScreen::OnInactive);
+    SnappingScrollerElement& attack = AddPage(navigator, "Attack Page", "TAB_ATTACK");
     attack.m_onActive.Subscribe(&attack.Owner().Add<OffenseScreen>(), &OffenseScreen::OnActive);
+    BuildAttackPage(attack);
     SnappingScrollerElement& play = AddPage(navigator, "Play Page", "TAB_PLAY");
     BuildPlayPage(play);
-    AddLockedPage(navigator, "Defence Page", "TAB_DEFENCE");
+    BuildDefencePage(AddPage(navigator, "Defence Page", "TAB_DEFENCE"));
     AddLockedPage(navigator, "Guild Page", "TAB_GUILD");
     StartOn(navigator, play.Owner());
 }

@@ -1,5 +1,6 @@
 #include "content/items/cards.h"
 
+#include "content/collection/collection.h"
 #include "content/common/labels.h"
 #include "content/home/top_bar.h"
 #include "content/items/item_particles.h"
@@ -70,6 +71,7 @@ void DrawPlate(CardVisuals& card, Object& body) {
 
 void BuildCard(Object& root) {
     auto& card = root.Add<Card>();
+    card.m_cardUIPrefab = CardMenuTemplate;
     Object& inner = Kit::Group(Kit::MakeTile(root), "Inner");
     card.m_canvasObject = inner;
     card.m_animation = inner.Add<Animation>();

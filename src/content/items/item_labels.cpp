@@ -3,6 +3,7 @@
 #include "content/common/popups.h"
 #include "content/items/cards.h"
 #include "content/items/item_particles.h"
+#include "content/shop/shop.h"
 #include "engine/ui/canvas_group.h"
 
 namespace {
@@ -138,8 +139,10 @@ const Template<ItemLabelCurrency> ItemLabelCurrencyTemplate("ItemLabelCurrency",
                                                             BuildIconLabel<ItemLabelCurrency, CurrencyFrame>);
 const Template<ItemLabelConsumable> ItemLabelConsumableTemplate("ItemLabelConsumable",
                                                                 BuildIconLabel<ItemLabelConsumable, ConsumableFrame>);
-const Template<ItemLabelLootbox> ItemLabelLootboxTemplate("ItemLabelLootbox",
-                                                          BuildIconLabel<ItemLabelLootbox, LootboxFrame>);
+const Template<ItemLabelLootbox> ItemLabelLootboxTemplate("ItemLabelLootbox", [](Object& root) {
+    BuildIconLabel<ItemLabelLootbox, LootboxFrame>(root);
+    root.Get<ItemLabelLootbox>().m_tooltipSelectionPrefab = SelectionLootboxTooltipTemplate;
+});
 const Template<BundleLabel> BundleLabelTemplate("BundleLabel", BuildBundleLabel);
 const Template<ItemLabelConsumable> ConsumableLineTemplate("Consumable", BuildConsumableLine);
 

@@ -4,6 +4,7 @@
 #include "content/battle/battle_scene.h"
 #include "content/battle/editor_templates.h"
 #include "content/battle_ui/battle_views.h"
+#include "content/collection/collection.h"
 #include "content/common/popups.h"
 #include "content/events/event_views.h"
 #include "content/home/home_templates.h"
@@ -11,6 +12,7 @@
 #include "content/items/items.h"
 #include "content/kit/kit.h"
 #include "content/scenes/layers.h"
+#include "content/shop/shop.h"
 #include "content/tutorial/tutorial_canvas.h"
 #include "game/battle/game_flow_manager.h"
 #include "game/battle/ui/level_block_introductions.h"
@@ -36,6 +38,12 @@ void AddViews(Zarn::ViewManager& layer) {
 
     // Items and purchases.
     AddItemViews(layer);
+
+    // The collection.
+    AddCollectionViews(layer);
+
+    // The shop, the chests and their opening.
+    AddShopViews(layer);
 
     // Before, during and after a battle.
     layer.Register(BattleBeginViewTemplate);

@@ -10,6 +10,7 @@
 #include "game/tutorial/tutorial_widgets.h"
 #include "game/ui/battle/play/play_buttons.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/menu/home/main_view.h"
 #include "game/ui/menu/home/main_view_navigator.h"
 
@@ -55,6 +56,11 @@ void AddTriggers(Object& canvas, TutorialManager& manager, Object& views) {
     triggers.m_buttonPractice = Ptr(views.FindInChildren<ButtonPractice>(Inactive::Include))->m_button;
     triggers.m_attackView = page("TAB_ATTACK");
     triggers.m_defenseView = page("TAB_DEFENCE");
+    for (const Tab* tab : views.FindAllInChildren<Tab>(Inactive::Include)) {
+        if (tab->m_idText == "TAB_HEROES") {
+            triggers.m_heroTab = tab->Owner();
+        }
+    }
 }
 
 } // namespace

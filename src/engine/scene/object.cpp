@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
 #include <stdexcept>
 
 namespace {
@@ -119,8 +120,15 @@ void Object::DestroyNow() {
 }
 
 void Object::DestroyChildren() {
-    for (Object* child : m_children) {
+    for (Object* child : std::views::reverse(m_children)) {
         child->Destroy();
+    }
+}
+
+void Object::DestroyChildrenNow() {
+    const std::vector<Object*> children = m_children;
+    for (Object* child : std::views::reverse(children)) {
+        child->DestroyNow();
     }
 }
 

@@ -40,7 +40,9 @@ public:
     void Destroy(float delay = 0);
     void DestroyNow();
     // Destroys every child after the frame's updates.
+    // After the frame's updates, or at once; from the last child to the first.
     void DestroyChildren();
+    void DestroyChildrenNow();
     // Lets this root outlive scene loads.
     void MakePersistent() { m_persistent = true; }
     bool IsPersistent() const { return m_persistent; }

@@ -28,19 +28,8 @@ namespace {
 // A defence shows this many rows at first, and keeps as many in sight.
 constexpr int DefenceRows = 5;
 
-void DestroyChildrenNow(Object& parent) {
-    for (Object* child : std::vector(parent.Children())) {
-        child->DestroyNow();
-    }
-}
-
 Ptr<const ArenaRow> OrOwn(Ptr<const ArenaRow> arena) {
     return arena ? arena : Account::Instance->CurrentArena();
-}
-
-Ptr<const ArenaRow> ArenaWithID(int id) {
-    const auto found = std::ranges::find(GameData::Arenas, id, [](auto arena) { return arena->ID; });
-    return found != GameData::Arenas.end() ? *found : nullptr;
 }
 
 std::vector<LevelGenerator::Block> OwnDefence() {
@@ -118,7 +107,7 @@ void GameManager::PrepareMultiplayer(const Protocol::BattleState& state) {
         // The saved healths already carry the arena's buff.
         m_level = ::Level::Restore(BlocksRoot(), *state.Game, DefenceRows, 1);
         m_moving->SetLocalPosition(Vec2(m_moving->LocalPosition().x, m_currentTurn - 1));
-        PrepareArena(OrOwn(ArenaWithID(state.Info->Arena)));
+        PrepareArena(OrOwn(Zarn::FindRowWithID(GameData::Arenas, state.Info->Arena)));
     });
     if (state.Game->Player) {
         m_player->Load(*state.Game->Player);
@@ -156,7 +145,7 @@ void GameManager::PrepareLevel(const LevelRow& level, const Protocol::DefenderLa
 
 void GameManager::PrepareTheme(Ptr<const ThemeRow> theme) {
     if (std::exchange(m_currentTheme, theme) != theme) {
-        DestroyChildrenNow(*m_themeRoot);
+        m_themeRoot->DestroyChildrenNow();
         theme->Prefab.Instantiate(*m_themeRoot);
     }
 }
@@ -221,7 +210,7 @@ void GameManager::Clear() {
     }
     m_projectileSpawner->Clear();
     m_levelRoot->SetActive(false);
-    DestroyChildrenNow(BlocksRoot());
+    BlocksRoot().DestroyChildrenNow();
 
     m_started = false;
     m_ended = false;

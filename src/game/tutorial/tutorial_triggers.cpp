@@ -14,7 +14,9 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/menu/cards/card_system.h"
+#include "game/ui/menu/collection/card_ui.h"
 #include "game/ui/menu/home/main_view.h"
+#include "game/ui/menu/shop/chest_slot.h"
 #include "game/ui/social/settings/insert_name_dialog.h"
 #include "zarn/ui/close_buttons.h"
 #include "zarn/ui/view_manager.h"
@@ -140,9 +142,19 @@ void TutorialTriggers::ObserveEvents() {
         }
     });
 
+    Observe(CardUI::OnOpen, [](CardUI&) { TutorialManager::OnTrigger(Trigger::OnCardContextMenuOpened, false); });
     Observe(Inventory::OnMove, [](const Shared<InventoryItem>& item, int, int) { OnMove(item); });
     Observe(Inventory::OnUpdateLevel, Exiting(Trigger::OnItemUpgrade));
     Observe(Inventory::OnAdd, Entering(Trigger::OnGainItem));
+
+    // The chest slots.
+    Observe(ChestSlot::OnRefresh, [](ChestSlot& slot) {
+        if (slot.State() == ChestSlot::ChestSlotState::ReadyToOpen) {
+            TutorialManager::OnTrigger(Trigger::OnChestReady, true);
+        } else if (slot.State() == ChestSlot::ChestSlotState::OpenInProgress) {
+            TutorialManager::OnTrigger(Trigger::OnChestUnlockStarted, false);
+        }
+    });
 }
 
 void TutorialTriggers::OnMove(const Shared<InventoryItem>& item) {

@@ -16,13 +16,22 @@ using Table = std::vector<Ptr<const Row>>;
 
 [[noreturn]] void ThrowNoRowWithID(int id);
 
-// The first row with the ID. Throws when there is none.
+// The first row with the ID, or empty when there is none.
 template <class Row>
-Ptr<const Row> RowWithID(const Table<Row>& rows, int id) {
+Ptr<const Row> FindRowWithID(const Table<Row>& rows, int id) {
     for (const Ptr<const Row> row : rows) {
         if (row->ID == id) {
             return row;
         }
+    }
+    return nullptr;
+}
+
+// The first row with the ID. Throws when there is none.
+template <class Row>
+Ptr<const Row> RowWithID(const Table<Row>& rows, int id) {
+    if (const Ptr<const Row> row = FindRowWithID(rows, id)) {
+        return row;
     }
     ThrowNoRowWithID(id);
 }

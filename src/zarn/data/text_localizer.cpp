@@ -9,9 +9,12 @@ Text& TextLocalizer::GetText() const {
     return text ? *text : Owner().Get<Text>();
 }
 
+// The same arguments again lay nothing out, so that a list can refresh all its labels cheaply.
 void TextLocalizer::SetArguments(FormatArgs arguments) {
-    m_arguments = std::move(arguments);
-    Refresh();
+    if (arguments != m_arguments) {
+        m_arguments = std::move(arguments);
+        Refresh();
+    }
 }
 
 void TextLocalizer::Refresh() {

@@ -263,9 +263,10 @@ TEST_F(StateTest, OffersAreShownUntilSoldOutAndSeenOnce) {
     EXPECT_THAT((std::array{shown(1), shown(2), shown(3)}), ElementsAre(true, true, false));
     Receive(Protocol::OfferStateChanged{1, 1});
     EXPECT_FALSE(shown(1));
+    // An offer of an unknown row was never shown, and is not marked.
     Offers::Instance->SetAllSeen();
     Offers::Instance->SetAllSeen();
-    EXPECT_EQ(TakeNotes(), "SetOfferSeen(OfferID=1) SetOfferSeen(OfferID=3)");
+    EXPECT_EQ(TakeNotes(), "SetOfferSeen(OfferID=1)");
 }
 
 TEST_F(StateTest, OnlyAFailedPurchaseOfAKnownProductIsCancelled) {

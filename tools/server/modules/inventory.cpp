@@ -112,6 +112,27 @@ void OnConsumeItem(Session& session, const ConsumeItem& consume) {
     }
 }
 
+// Wild cards of a rarity become copies of a card of that rarity that the player owns.
+void OnConvertItem(Session& session, const ConvertItem& convert) {
+    Belongings belongings(session);
+    const Item* source = belongings.Find(convert.SourceItemID);
+    const Ptr<const ItemRow> wild = source ? session.Tables().Items[source->TypeID] : nullptr;
+    const Ptr<const ItemRow> card = session.Tables().Items.Find(convert.TargetItemTypeID);
+    const bool owned = card && std::ranges::any_of(session.GetPlayer().Items,
+                                                   [&](const Item& stack) { return stack.TypeID == card->ID; });
+    const bool fits =
+        owned && wild && card->Rarity && card->Rarity->WildCardItem && card->Rarity->WildCardItem->ID == wild->ID;
+    if (!fits || convert.Count <= 0) {
+        if (wild) {
+            belongings.Refuse(Price(wild, 0));
+        }
+        return;
+    }
+    if (belongings.TrySpend(Price(wild, convert.Count))) {
+        belongings.Give(*card, convert.Count);
+    }
+}
+
 } // namespace
 
 void RegisterInventory(Handlers& handlers) {
@@ -122,6 +143,7 @@ void RegisterInventory(Handlers& handlers) {
     handlers.On(&OnSetItemSeen);
     handlers.On(&OnUpgradeItem);
     handlers.On(&OnConsumeItem);
+    handlers.On(&OnConvertItem);
 }
 
 } // namespace Server

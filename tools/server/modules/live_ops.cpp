@@ -9,10 +9,9 @@
 namespace Server {
 namespace {
 
-// The events come before everything that could belong to one.
+// The events come before everything that could belong to one; the shop sends the offers.
 void SendLiveOps(Session& session) {
     LiveEvents::Stream(session);
-    session.Send(Protocol::Offers{});
 }
 
 } // namespace

@@ -12,19 +12,19 @@ void RegisterInstance(Handlers& handlers);
 void RegisterProfiles(Handlers& handlers);
 void RegisterSettings(Handlers& handlers);
 void RegisterInventory(Handlers& handlers);
-void RegisterPurchases(Handlers& handlers);
 void RegisterGenerators(Handlers& handlers);
 void RegisterLiveOps(Handlers& handlers);
 void RegisterCampaigns(Handlers& handlers);
 void RegisterTutorials(Handlers& handlers);
 void RegisterBattles(Handlers& handlers);
+void RegisterShop(Handlers& handlers);
 void RegisterLiveEvents(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
-    &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,  &RegisterInstance,
-    &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterPurchases, &RegisterGenerators,
-    &RegisterLiveOps,      &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,   &RegisterLiveEvents,
+    &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,   &RegisterInstance,
+    &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterGenerators, &RegisterLiveOps,
+    &RegisterShop,         &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,    &RegisterLiveEvents,
 };
 
 } // namespace Server

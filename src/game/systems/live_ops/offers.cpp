@@ -24,8 +24,10 @@ void CancelFailedPurchase(Ptr<const Zarn::IAPRow> product, StorePurchases::State
 Offer::Offer(const Protocol::Offer& message)
     : OfferID(message.OfferID), TypeID(message.OfferTypeID), PlacementID(message.PlacementID), EventID(message.EventID),
       PurchasedCount(message.PurchasedCount), Flags(message.Flags), Price(message.Price), IAPID(message.IAPID),
-      Items(message.Items), PurchaseLimit(message.PurchaseLimit),
-      CategoryData(GameData::OfferPlacements[message.PlacementID]->Category) {
+      Items(message.Items), PurchaseLimit(message.PurchaseLimit) {
+    if (const auto placement = GameData::OfferPlacements.Find(message.PlacementID)) {
+        CategoryData = placement->Category;
+    }
     if (const auto row = GameData::Offers.Find(TypeID)) {
         UIData = row->UI;
         Name = row->Name;
@@ -55,9 +57,12 @@ void Offers::Purchase(const Shared<Offer>& offer) {
     Zarn::Connection::Send(Protocol::PurchaseOffer{.OfferID = offer->OfferID});
 }
 
+// An offer whose row is unknown was never shown, so it is not marked.
 void Offers::SetAllSeen() {
     for (const Shared<Offer>& offer : std::vector(m_state.All())) {
-        offer->SetSeen();
+        if (offer->UIData) {
+            offer->SetSeen();
+        }
     }
 }
 

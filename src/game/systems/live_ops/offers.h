@@ -6,7 +6,7 @@
 
 // Something that the shop sells to this player, for items or for real money.
 struct Offer {
-    // Throws for a placement that the game data lacks.
+    // A placement or a row that the game data lacks leaves the category or the UI row empty.
     explicit Offer(const Protocol::Offer& message);
 
     // Never true of an offer whose row is unknown.

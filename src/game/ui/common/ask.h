@@ -86,6 +86,13 @@ public:
         });
         return *this;
     }
+    // Also ends the wait at any raising of `signal`.
+    template <class... Args>
+    AskBuilder& Or(Signal<Args...>& signal) {
+        m_signals.push_back(
+            [&signal](Asking& asking, V&, Life) { asking.EndAt(signal, [](Args...) { return true; }); });
+        return *this;
+    }
     // Runs when a join ended the wait, to ask again for instance.
     template <class Method>
     AskBuilder& AtJoin(Method handler) {

@@ -7,16 +7,11 @@
 namespace Zarn::Extensions {
 
 void DestroyAllChildren(Object& root) {
-    for (Object* child : std::views::reverse(root.Children())) {
-        child->Destroy();
-    }
+    root.DestroyChildren();
 }
 
 void DestroyAllChildrenImmediate(Object& root) {
-    const std::vector<Object*> children = root.Children();
-    for (Object* child : std::views::reverse(children)) {
-        child->DestroyNow();
-    }
+    root.DestroyChildrenNow();
 }
 
 void SetInteractable(CanvasGroup& group, bool enabled, float alpha) {

@@ -60,7 +60,11 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
-    void OnInitialized(AppStore& controller) override { m_controller = &controller; }
+    // Labels that asked before the store was ready look again now.
+    void OnInitialized(AppStore& controller) override {
+        m_controller = &controller;
+        OnInit.Raise();
+    }
     void OnInitializeFailed(const std::string& error, const std::string& message) override;
     AppStore::ProcessingResult ProcessPurchase(const AppStore::Transaction& transaction) override;
     void OnPurchaseFailed(const AppStore::Failure& failure) override;

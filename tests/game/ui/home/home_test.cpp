@@ -61,7 +61,7 @@ TEST_F(HomeTest, StartsOnThePlayPageAndKeepsLockedTabsLockedAcrossASwipe) {
     EXPECT_FALSE(TabNamed("TAB_PLAY").m_contentDown->IsActive()) << "the selection waits for the pager";
     StepSeconds(1);
     EXPECT_TRUE(TabNamed("TAB_PLAY").m_contentDown->IsActive());
-    for (const char* name : {"TAB_SHOP", "TAB_ATTACK"}) {
+    for (const char* name : {"TAB_GUILD"}) {
         const MainViewNavigatorButton& tab = TabNamed(name);
         EXPECT_FALSE(tab.m_button->IsInteractable()) << name;
         EXPECT_FALSE(tab.m_contentUp->IsActive() || tab.m_contentDown->IsActive()) << name;

@@ -1,4 +1,5 @@
 #include "content/items/items.h"
+#include "content/shop/shop.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas_group.h"
 #include "game/data/game_data.h"
@@ -37,6 +38,7 @@ protected:
         m_page = Kit::Column(canvas, "Page", {.align = Align::Center});
         m_layer = Kit::Layer(canvas, "Views");
         AddItemViews(*m_layer);
+        AddShopViews(*m_layer);
         BuildItemParticleTargets(canvas);
         m_tooltips = Kit::SafeArea(canvas, "Tooltips");
         roots.Add<UpgradeSystem>();
@@ -292,12 +294,14 @@ TEST_F(ItemsTest, MissingGoldIsBoughtWithGems) {
     EXPECT_EQ(Count(Gem), 1);
 }
 
-TEST_F(ItemsTest, MissingGemsAreOnlyListed) {
-    auto& view = View<InsufficientFundsView>();
+// With no gem pack on offer, the gem upsell only points to the shop.
+TEST_F(ItemsTest, MissingGemsLeadToTheGemUpsell) {
     ButtonBuy::TrySpend(Price(Row(Gold), 60), [this] { m_notes.push_back("paid"); });
-    Tap(*view.m_buttonBuy);
-    EXPECT_THAT(Shown(view), testing::EndsWith("x3|Buy"));
-    EXPECT_FALSE(view.m_buttonBuy->m_button->IsInteractableSelf());
+    Tap(*View<InsufficientFundsView>().m_buttonBuy);
+    auto& upsell = View<UpsellGemsView>();
+    EXPECT_TRUE(upsell.IsTopmost());
+    EXPECT_TRUE(upsell.m_emptyContent->IsActive());
+    EXPECT_FALSE(upsell.m_offerLabel->Owner().IsActive());
     EXPECT_EQ(TakeNotes(), "");
 }
 

@@ -32,7 +32,7 @@ void ShowArenaTheme(const ArenaRow& arena, Zarn::TextLocalizer& name, Image& pic
 }
 
 void ShowVictoryChests(const ArenaRow& arena, Object& parent, ItemLabelOptions options) {
-    Zarn::Extensions::DestroyAllChildrenImmediate(parent);
+    parent.DestroyChildrenNow();
     if (!arena.VictoryReward) {
         return;
     }
@@ -93,7 +93,7 @@ void ArenaTitleLabel::ShowUnlocks() {
                          [&](Ptr<const ItemRow> item) { return item->UnlockArena == m_data; });
     std::ranges::stable_sort(items, {}, [](Ptr<const ItemRow> item) { return item->Rarity ? item->Rarity->Order : 0; });
 
-    Zarn::Extensions::DestroyAllChildrenImmediate(*m_cardParent);
+    m_cardParent->DestroyChildrenNow();
     m_cardUnlockContent->SetActive(!items.empty());
     for (const Ptr<const ItemRow> item : items) {
         ItemLabelBase::Create(item, 1, *m_cardParent, {.showName = false, .showCount = false, .showSubtitle = false});
@@ -102,7 +102,7 @@ void ArenaTitleLabel::ShowUnlocks() {
 
 void ArenaQuestLabel::Prepare(Ptr<const QuestRow> data) {
     m_data = data;
-    Zarn::Extensions::DestroyAllChildrenImmediate(*m_rewardParent);
+    m_rewardParent->DestroyChildrenNow();
 }
 
 void ButtonArenas::OnClick() {

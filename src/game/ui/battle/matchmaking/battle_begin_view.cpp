@@ -31,15 +31,16 @@ void BattleBeginView::NextOpponent() {
     m_buttonRetreat->SetActive(true);
 }
 
+// The view closes when the server confirms.
 void BattleBeginView::Retreat() {
-    Tell(Protocol::CancelMatchmaking{});
+    Ask(*this, Protocol::CancelMatchmaking{}).Or(MultiplayerBattles::OnMatchmakingCancelled).Until();
 }
 
 void BattleBeginView::Forfeit() {
     const auto giveUp = [this] {
+        // The battle's result follows, or the join that a lost answer needs.
         if (const Shared<Level>& level = GameManager::Instance->Level()) {
-            HandleInput(false);
-            Tell(Protocol::ForfeitMultiplayerBattle{level->Progress()});
+            Ask(*this, Protocol::ForfeitMultiplayerBattle{level->Progress()}).Until();
         }
     };
     ConfirmForfeit(CustomizableButton::Color::Orange, Bind(this, giveUp));

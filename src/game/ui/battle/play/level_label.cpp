@@ -67,7 +67,7 @@ void LevelLabel::ShowRewards(const LevelRow& level, Ptr<const ArenaRow> arena) {
 }
 
 void LevelLabel::ShowBlocks(const std::vector<Ptr<const LevelBlockRow>>& blocks) {
-    Zarn::Extensions::DestroyAllChildrenImmediate(*m_cardParent);
+    m_cardParent->DestroyChildrenNow();
     for (const Ptr<const LevelBlockRow> block : blocks) {
         if (HasFlag(m_showBlockTypes, block->Type)) {
             m_cardVisualPrefab.Instantiate(*m_cardParent).SetIcon(block->Illustration);

@@ -12,6 +12,7 @@
 #include "game/ui/battle/result/result_labels.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/menu/items/item_label_base.h"
+#include "game/ui/menu/shop/lootbox_open_view.h"
 #include "game/ui/social/profile/profile_view.h"
 #include "zarn/core/host/app_rating.h"
 #include "zarn/data/text_localizer.h"
@@ -99,16 +100,18 @@ void LevelResultView::Continue() {
     }
     if (m_result == BattleResult::Win) {
         GameManager::Instance->ReturnHome();
-        return;
+    } else {
+        if (IngameView::Instance) {
+            IngameView::Instance->Close();
+        }
+        if (BattleBeginView::Instance) {
+            BattleBeginView::Instance->Close();
+        }
+        Close();
+        GameManager::Instance->Clear();
     }
-    if (IngameView::Instance) {
-        IngameView::Instance->Close();
-    }
-    if (BattleBeginView::Instance) {
-        BattleBeginView::Instance->Close();
-    }
-    Close();
-    GameManager::Instance->Clear();
+    // Opens the boxes that the battle gave.
+    LootboxOpenView::TryOpenAll();
 }
 
 void LevelResultView::ShowOpponentProfile() {

@@ -9,7 +9,7 @@ GenericDialog& GenericDialog::Create(std::string title, std::string body, bool c
     dialog.m_textBody->SetText(std::move(body));
     dialog.m_closeButton->SetActive(closeButton);
     dialog.m_buttonParent->SetActive(false);
-    Zarn::Extensions::DestroyAllChildren(*dialog.m_buttonParent);
+    dialog.m_buttonParent->DestroyChildren();
     return dialog;
 }
 

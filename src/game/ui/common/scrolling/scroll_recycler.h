@@ -46,7 +46,6 @@ public:
     void Rebuild(bool reset);
     // Adds and removes labels for the present position. While the list is disabled, the last Rebuild or Refresh waits.
     void Refresh();
-    void RefreshImpl();
 
     // For TryPrepareScrollItem: an idle label of this template or else a new one, which `item` then stands for.
     template <class T>
@@ -78,6 +77,7 @@ private:
     void OnLateFrame() override;
 
     void SetItemSource(IScrollItemSource* source, Life life);
+    void RefreshImpl();
     Object& TakeLabel(const Template<>& prefab);
     void ReturnLabel(const PooledScrollItem& item);
 

@@ -49,7 +49,7 @@ void SelectableIcon::OnClick() {
 
 void IconSelector::Prepare(int selectedIndex, std::vector<Option> options) {
     m_options = std::move(options);
-    Zarn::Extensions::DestroyAllChildren(*m_parent);
+    m_parent->DestroyChildren();
     DestroyIndicator();
     m_indicator = m_indicatorPrefab.Instantiate();
 
@@ -76,7 +76,7 @@ void IconSelector::DestroyIndicator() {
 
 void ColorSlider::Prepare(int selectedValue, std::vector<Option> options) {
     m_options = std::move(options);
-    Zarn::Extensions::DestroyAllChildren(m_parent->Owner());
+    m_parent->Owner().DestroyChildren();
     for (const Option& option : m_options) {
         m_parent->Owner().AddChild("Color Object").Add<Image>(nullptr, option.Value);
     }

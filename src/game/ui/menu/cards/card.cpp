@@ -12,6 +12,9 @@
 #include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/menu/cards/card_system.h"
 #include "game/ui/menu/cards/card_upgrade_slider.h"
+#include "game/ui/menu/collection/card_ui.h"
+#include "game/ui/menu/collection/card_view.h"
+#include "game/ui/menu/collection/decks.h"
 #include "zarn/data/loadable_assets.h"
 
 namespace {
@@ -100,8 +103,31 @@ void Card::Reveal(RectTransform& area) {
 }
 
 void Card::OnClick() {
-    if (const Action onClick = m_onClick) {
+    if (TargetDeck && TargetDeck->PendingSwap) {
+        TargetDeck->SwapPendingWith(*this);
+    } else if (m_cardUI) {
+        m_cardUI->ShowInfo();
+    } else if (const Action onClick = m_onClick) {
         onClick();
+    } else if (m_item && m_isInventoryItem && m_cardUIPrefab) {
+        OpenMenu();
+    } else if (m_data && CardSystem::SupportsCardView(m_data)) {
+        Zarn::View::Open<CardView>(m_data, Level());
+    }
+}
+
+void Card::OpenMenu() {
+    CardUI& menu = m_cardUIPrefab.Instantiate(*m_canvasObject);
+    menu.Owner().SetName(m_cardUIPrefab.Name());
+    menu.Owner().SetSiblingIndex(1);
+    m_cardUI = menu;
+    menu.Prepare(*this);
+    Reveal(menu.Owner().GetRect());
+}
+
+void Card::ForgetMenu(const CardUI& menu) {
+    if (m_cardUI.Get() == &menu) {
+        m_cardUI = nullptr;
     }
 }
 

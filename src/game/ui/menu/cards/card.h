@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "game/ui/menu/cards/card_visuals.h"
 
 class CardStateInfo;
+class CardUI;
+class Deck;
 class NotificationBadge;
 struct InventoryItem;
 
@@ -10,6 +13,7 @@ struct InventoryItem;
 class Card : public Component {
 public:
     Ref<CardVisuals> Visuals;
+    Template<CardUI> m_cardUIPrefab;
     Ref<CardStateInfo> m_cardStateInfo;
     Ref<NotificationBadge> m_notificationBadge;
     // The inner object, which can be lifted above the neighbouring cards.
@@ -21,6 +25,8 @@ public:
     // Set by a loadout screen: whether the card is in the loadout, and which context that is.
     std::optional<bool> Equipped;
     Ptr<const InventoryContextRow> TargetContext;
+    // The deck whose pending card a tap on this one swaps with.
+    Ref<Deck> TargetDeck;
 
     static Card& Create(Object& parent);
 
@@ -40,13 +46,19 @@ public:
     // Scrolls the vertical list that holds the card, if any, just far enough to show all of `area`.
     void Reveal(RectTransform& area);
 
+    // A tap: places the deck's pending card, shows the details of a card whose menu is open, runs the card's own
+    // action, opens the menu of an owned card, or else shows the card's details.
     void OnClick();
+    // The open menu, if any; a closed one is forgotten at once, although it is destroyed only after the frame.
+    CardUI* Menu() const { return m_cardUI.Get(); }
+    void ForgetMenu(const CardUI& menu);
 
 private:
     void OnEnable() override;
 
     void OnAnyChange(const Shared<InventoryItem>& item);
     void ShowNotFound();
+    void OpenMenu();
     Routine AnimateMove(Ref<RectTransform> rect, Vec2 offset);
 
     Shared<InventoryItem> m_item;
@@ -54,4 +66,5 @@ private:
     std::optional<int> m_overrideLevel;
     bool m_isInventoryItem = false;
     Action m_onClick;
+    Ref<CardUI> m_cardUI;
 };

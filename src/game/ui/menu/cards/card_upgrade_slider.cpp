@@ -11,6 +11,8 @@
 #include "platform/text/format.h"
 
 void CardUpgradeSlider::Prepare(Shared<InventoryItem> item) {
+    // A count-up of the card shown before must not go on writing into this one.
+    m_countSequence.Stop();
     m_item = std::move(item);
     Refresh();
 }
@@ -45,7 +47,8 @@ void CardUpgradeSlider::Override(int value) {
 }
 
 void CardUpgradeSlider::AnimateCount(int from, int to, int target, float startDelay) {
-    StartRoutine(CountSequence(from, to, target, startDelay));
+    m_countSequence.Stop();
+    m_countSequence = StartRoutine(CountSequence(from, to, target, startDelay));
 }
 
 void CardUpgradeSlider::AnimateUpgrade(int from, float startDelay) {

@@ -46,6 +46,7 @@ private:
     Shared<InventoryItem> m_item;
     int m_upgradeFromDupecount = 0;
     RoutineHandle m_upgradeSequence;
+    RoutineHandle m_countSequence;
 };
 
 // The part of a card that only an owned one has.

@@ -2,6 +2,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/item_rows.h"
@@ -9,8 +10,10 @@
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
 #include "game/ui/common/labels/sprite_utils.h"
+#include "game/ui/common/scrolling/scroll_to.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/menu/home/main_view.h"
+#include "game/ui/menu/shop/shop_screen.h"
 #include "platform/text/format.h"
 #include "zarn/ui/view_manager.h"
 
@@ -27,10 +30,24 @@ Ptr<const OfferCategoryRow> FindCategory(std::string_view idText) {
 
 } // namespace
 
-void CurrencyLabel::GoTo(Ptr<const OfferCategoryRow>) {
+void CurrencyLabel::GoTo(Ptr<const OfferCategoryRow> data) {
     Zarn::ViewManager& views = *Ptr(Zarn::ViewManager::GetByName("Views"));
     views.PopUntil<MainView>();
-    Ptr(views.Views().FindInChildren<MainView>(Inactive::Include))->m_snappingScroller->Select(MainView::ShopPage);
+    MainView& home = *Ptr(views.Views().FindInChildren<MainView>(Inactive::Include));
+    home.m_snappingScroller->Select(MainView::ShopPage);
+
+    // Without a section for the category the shop page is as far as it goes.
+    const ShopScreen* shop = home.Owner().FindInChildren<ShopScreen>(Inactive::Include);
+    OfferCategoryContainer* container = shop && data ? shop->Find(data) : nullptr;
+    if (!container) {
+        return;
+    }
+    for (Object* parent = container->Owner().Parent(); parent; parent = parent->Parent()) {
+        if (ScrollView* list = parent->Find<ScrollView>()) {
+            ScrollTo(*list, container->Owner(), 0.5f, 0.25f);
+            return;
+        }
+    }
 }
 
 void CurrencyLabel::Prepare(Ptr<const ItemRow> data, std::optional<int64_t> eventID) {

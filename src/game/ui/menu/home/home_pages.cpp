@@ -1,4 +1,6 @@
 #include "game/ui/menu/home/home_pages.h"
+#include "game/data/rows/item_rows.h"
+#include "game/ui/menu/shop/chest_slot.h"
 
 #include "game/data/rows/level_rows.h"
 #include "game/systems/battles/campaigns.h"
@@ -25,7 +27,20 @@ void PlayScreen::OnActive() {
 
 void PlayScreen::OnEnable() {
     Observe(Zarn::Settings::OnChange, &PlayScreen::OnSettingChange);
+    PrepareChestSlots();
     Refresh();
+}
+
+// The slots stand for the chest places 0, 1, 2... in the order in which they are laid out.
+void PlayScreen::PrepareChestSlots() {
+    if (m_chestSlotsPrepared || !InventoryContextRow::LockBox) {
+        return;
+    }
+    m_chestSlotsPrepared = true;
+    int index = 0;
+    for (ChestSlot* slot : Owner().FindAllInChildren<ChestSlot>(Inactive::Include)) {
+        slot->Prepare(InventoryContextRow::LockBox, index++);
+    }
 }
 
 void PlayScreen::OnSettingChange(int id, int64_t) {

@@ -17,6 +17,9 @@ private:
 
     void OnSettingChange(int id, int64_t value);
     void Refresh();
+    void PrepareChestSlots();
+
+    bool m_chestSlotsPrepared = false;
 };
 
 // The home screen's attack page.

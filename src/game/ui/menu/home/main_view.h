@@ -3,6 +3,7 @@
 #include "zarn/ui/view.h"
 
 class SnappingScroller;
+struct InventoryItem;
 
 // The home screen: a pager of pages, and the place where popups that waited for a quiet moment come up.
 class MainView : public Zarn::View {
@@ -17,6 +18,7 @@ public:
 private:
     void OnEnable() override;
     void OnBecameTopmost() override;
+    void OnInventoryAdd(const Shared<InventoryItem>& item);
 
     Routine PopupSequence();
 };

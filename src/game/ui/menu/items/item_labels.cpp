@@ -1,11 +1,14 @@
 #include "game/ui/menu/items/item_labels.h"
+#include "game/ui/menu/shop/chest_view.h"
 
 #include "game/data/bundles.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/items/inventory.h"
 #include "game/ui/common/ask.h"
 #include "game/ui/common/labels/sprite_utils.h"
+#include "game/ui/menu/cards/card_system.h"
 #include "game/ui/menu/cards/card_visuals.h"
+#include "game/ui/menu/collection/card_view.h"
 #include "zarn/data/text_localizer.h"
 
 namespace {
@@ -29,6 +32,12 @@ void ItemLabelCard::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions
     ItemLabelBase::Prepare(data, count, options);
     Visuals->Prepare(data);
     Visuals->SetFound(true);
+}
+
+void ItemLabelCard::ClickAction() {
+    if (const Ptr<const ItemRow> data = Data()) {
+        Zarn::View::Open<CardView>(data, CardSystem::Level(data));
+    }
 }
 
 void ItemLabelWithIcon::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {
@@ -60,4 +69,19 @@ void ItemLabelConsumable::Use() {
 void ItemLabelLootbox::Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) {
     options.showCount = options.showCount && count > 1;
     ItemLabelWithIcon::Prepare(data, count, options);
+}
+
+void ItemLabelLootbox::ClickAction() {
+    const auto row = Data().As<LootBoxItemRow>();
+    if (row && !row->Selection.empty() && m_tooltipSelectionPrefab) {
+        auto& tooltip = m_tooltipSelectionPrefab.Instantiate(Owner());
+        tooltip.Prepare(row);
+        tooltip.Show(m_tooltipPosition->Position());
+    } else if (row && row->ArenaChest) {
+        auto& view = Zarn::View::Create<ChestView>();
+        view.Prepare(row);
+        view.Show();
+    } else {
+        ShowTooltip();
+    }
 }

@@ -5,6 +5,7 @@
 #include "game/ui/menu/items/item_label_base.h"
 
 class CardVisuals;
+class SelectionLootboxTooltip;
 struct InventoryItem;
 
 // Names an item and says what it is for.
@@ -22,6 +23,10 @@ public:
     Ref<CardVisuals> Visuals;
 
     void Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) override;
+
+private:
+    // Shows the card's details, at the level that the player has or else at the card's first.
+    void ClickAction() override;
 };
 
 // A label that shows its item's icon, and the item's tooltip when clicked.
@@ -57,5 +62,11 @@ private:
 // The label of a loot box. A single box shows no count.
 class ItemLabelLootbox : public ItemLabelWithIcon {
 public:
+    Template<SelectionLootboxTooltip> m_tooltipSelectionPrefab;
+
     void Prepare(Ptr<const ItemRow> data, int count, ItemLabelOptions options) override;
+
+private:
+    // A choice box explains its odds, an arena chest shows its contents, and any other box its tooltip.
+    void ClickAction() override;
 };

@@ -6,6 +6,7 @@
 #include "game/data/rows/item_rows.h"
 #include "game/ui/menu/purchases/price_label.h"
 #include "game/ui/menu/purchases/shortage_views.h"
+#include "game/ui/menu/shop/purchase_views.h"
 #include "zarn/data/text_localizer.h"
 
 namespace {
@@ -34,6 +35,10 @@ void ButtonBuy::TrySpend(Price price, Action onSuccess, Inventory::InsufficientA
 void ButtonBuy::OnInsufficient(const Price& price, const Price& missingItems, Action onSuccess) {
     if (missingItems.Total(CurrencyItemRow::ActionPoint) > 0 && OwnsConsumables()) {
         Zarn::View::Open<ActionPointView>();
+        return;
+    }
+    if (const int gems = missingItems.Total(CurrencyItemRow::Gem); gems > 0) {
+        Zarn::View::Open<UpsellGemsView>(gems);
         return;
     }
     Zarn::View::Open<InsufficientFundsView>(price, missingItems, std::move(onSuccess));

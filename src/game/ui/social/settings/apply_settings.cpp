@@ -25,11 +25,11 @@ void ApplySettings::OnEnable() {
 }
 
 void ApplySettings::OnChange(int id, int64_t value) {
-    const auto found = std::ranges::find(GameData::Settings, id, [](auto row) { return row->ID; });
-    if (found == GameData::Settings.end()) {
+    const Ptr<const Zarn::SettingsRow> found = Zarn::FindRowWithID(GameData::Settings, id);
+    if (!found) {
         return;
     }
-    const Zarn::SettingsRow& row = **found;
+    const Zarn::SettingsRow& row = *found;
     if (row.IDText == "audio.volume.music") {
         SetVolume(Zarn::AudioConfig::Instance().MusicVolume, row, value);
     } else if (row.IDText == "audio.volume.sfx") {

@@ -1,0 +1,349 @@
+#include "engine/async/time.h"
+#include "engine/ui/widgets/button.h"
+#include "game/data/rows/shop_rows.h"
+#include "game/systems/live_ops/offers.h"
+#include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/home/home_fixture.h"
+#include "game/ui/menu/cards/card.h"
+#include "game/ui/menu/items/item_label_base.h"
+#include "game/ui/menu/purchases/button_buy.h"
+#include "game/ui/menu/purchases/price_label.h"
+#include "game/ui/menu/purchases/shortage_views.h"
+#include "game/ui/menu/shop/chest_slot.h"
+#include "game/ui/menu/shop/chest_view.h"
+#include "game/ui/menu/shop/lootbox_open_view.h"
+#include "game/ui/menu/shop/offer_labels.h"
+#include "game/ui/menu/shop/purchase_views.h"
+#include "game/ui/menu/shop/reward_summary.h"
+#include "game/ui/menu/shop/shop_screen.h"
+#include "protocol/loot_boxes.h"
+#include "protocol/offers.h"
+#include "server/rules/belongings.h"
+#include "zarn/data/text_localizer.h"
+#include "zarn/net/services/settings.h"
+
+namespace {
+
+using Stack = Zarn::Protocol::Item;
+
+Ptr<const ItemRow> Item(std::string_view idText) {
+    for (const Ptr<const ItemRow> row : GameData::Items) {
+        if (row->IDText == idText) {
+            return row;
+        }
+    }
+    throw std::runtime_error(fmt::format("no item {}", idText));
+}
+
+// The shop, the chests and their opening, against the stand-in server and the shipped data.
+class ShopTest : public HomeTest {
+protected:
+    // Puts boxes into the player's inventory on the server, and rejoins so that the client learns of them at once.
+    void Give(std::vector<std::pair<std::string, int>> boxes, std::optional<TimeSpan> timer = std::nullopt) {
+        WithPlayer([&](Server::Player& player) {
+            for (const auto& [idText, count] : boxes) {
+                const Ptr<const ItemRow> row = Item(idText);
+                Stack stack{.ItemID = ++player.LastItemID,
+                            .TypeID = row->ID,
+                            .Context = row->PrimaryContext->ID,
+                            .Count = count,
+                            .Flags = Zarn::Protocol::ItemFlags::Seen};
+                stack.Index = static_cast<int>(std::ranges::count(player.Items, stack.Context, &Stack::Context));
+                if (timer) {
+                    stack.Timer = Clock::UtcNow() + *timer;
+                }
+                player.Items.push_back(stack);
+            }
+        });
+        Rejoin();
+        Step(3);
+    }
+    static LootboxOpenView& Opening() { return The<LootboxOpenView>(); }
+    static bool IsOpening() { return Zarn::ViewManager::IsTopmostAll<LootboxOpenView>(); }
+    // Taps until the opening is over, noting the counter of every box.
+    static std::vector<std::string> TapThrough() {
+        std::vector<std::string> counters;
+        for (int taps = 0; taps < 200 && IsOpening(); ++taps) {
+            const std::string counter =
+                Opening().m_lootboxCounterContent->IsActive() ? Opening().m_textLootboxCounter->ShownText() : "-";
+            if (counters.empty() || counters.back() != counter) {
+                counters.push_back(counter);
+            }
+            Opening().OnInput();
+            StepSeconds(0.3f);
+        }
+        return counters;
+    }
+    static int Count(std::string_view idText) { return Inventory::Instance->Count(Item(idText)); }
+    static int LootBoxes() {
+        return static_cast<int>(std::ranges::count_if(Inventory::Instance->Items(), [](const auto& stack) {
+            return stack->Context == InventoryContextRow::LootBox->ID;
+        }));
+    }
+    static std::vector<std::string> LabelNames(const Object& parent) {
+        std::vector<std::string> names;
+        for (const Object* child : parent.Children()) {
+            if (const auto* label = child->Find<ItemLabelBase>()) {
+                names.push_back(label->Data()->IDText);
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(ShopTest, EveryQueuedBoxOpensOnceInTurnWithItsCounterAndSummary) {
+    const int gold = Count("GOLD");
+    Give({{"BOX_BUNDLE", 2}, {"CHEST_GOLD", 1}});
+    ASSERT_TRUE(IsOpening());
+    // The join queued them and the view's own listener may hear of them again: each counts once.
+    EXPECT_EQ(LootboxOpenView::Queue().size(), 2u);
+    LootboxOpenView::Open(LootboxOpenView::Queue().front());
+    EXPECT_EQ(LootboxOpenView::Queue().size(), 2u);
+
+    const std::vector<std::string> counters = TapThrough();
+    EXPECT_THAT(counters, testing::ElementsAre("1/3", "-", "2/3", "-", "3/3", "-"));
+    EXPECT_FALSE(IsOpening());
+    EXPECT_EQ(LootBoxes(), 0);
+    EXPECT_GE(Count("GOLD"), gold + 2 * 50 + 600);
+    EXPECT_EQ(Sent<Protocol::HurryLootBox>().size(), 0u);
+}
+
+TEST_F(ShopTest, ASelectionChestSendsTheChosenOptionAndOneEmptyListForTheGoldStep) {
+    Give({{"CHEST_MAGIC", 1}});
+    // The gold of the first step is shown first.
+    ASSERT_TRUE(StepUntil([] {
+        if (IsOpening()) {
+            Opening().OnInput();
+        }
+        return IsOpening() && Opening().m_selectionContent->IsActive();
+    }));
+    const auto cards = Opening().m_selectionParent->FindAllInChildren<Card>();
+    ASSERT_EQ(cards.size(), 3u);
+    cards[1]->OnClick();
+    cards[2]->OnClick();
+    TapThrough();
+
+    const auto opens = Sent<Protocol::OpenLootBox>();
+    ASSERT_EQ(opens.size(), 2u);
+    EXPECT_TRUE(opens[0].Selections.empty());
+    ASSERT_EQ(opens[1].Selections.size(), 2u);
+    EXPECT_TRUE(opens[1].Selections[0].SelectionIndices.empty());
+    EXPECT_THAT(opens[1].Selections[1].SelectionIndices, testing::ElementsAre(1));
+    EXPECT_EQ(LootBoxes(), 0);
+}
+
+TEST_F(ShopTest, AChestThatIsUnlockingIsHurriedForItsFallingPrice) {
+    Give({{"CHEST_SILVER", 1}}, TimeSpan::FromMinutes(30));
+    Give({{"CHEST_WOOD", 1}});
+    const auto slots = The<MainView>().Owner().FindAllInChildren<ChestSlot>(Inactive::Include);
+    ASSERT_EQ(slots.size(), 4u);
+    ChestSlot& silver = *slots[0];
+    EXPECT_EQ(silver.State(), ChestSlot::ChestSlotState::OpenInProgress);
+    EXPECT_EQ(silver.m_instantOpenPrice->m_textPrice->GetText().ShownText(), "5");
+    EXPECT_EQ(slots[1]->State(), ChestSlot::ChestSlotState::ReadyToUnlock);
+    EXPECT_TRUE(slots[1]->m_noteLocked->IsActive());
+    EXPECT_FALSE(slots[1]->m_noteTapToUnlock->IsActive());
+
+    const int gems = Count("GEM");
+    silver.SkipWait();
+    StepSeconds(0.5f);
+    ChestView& view = The<ChestView>();
+    ASSERT_TRUE(view.m_buttonHurry->Owner().IsActive());
+    view.m_buttonHurry->OnClick();
+    ASSERT_TRUE(StepUntil(IsOpening));
+    TapThrough();
+    Sync();
+    EXPECT_EQ(Sent<Protocol::HurryLootBox>().size(), 1u);
+    EXPECT_EQ(Sent<Protocol::OpenLootBox>().size(), 0u);
+    EXPECT_EQ(Count("GEM"), gems - 5);
+    EXPECT_EQ(silver.State(), ChestSlot::ChestSlotState::Empty);
+}
+
+TEST_F(ShopTest, TheHurryPriceIsRoundedUpAndNeverBelowNothing) {
+    Give({{"CHEST_SILVER", 1}}, TimeSpan::FromSeconds(1));
+    ChestSlot& slot = *The<MainView>().Owner().FindAllInChildren<ChestSlot>(Inactive::Include)[0];
+    EXPECT_EQ(slot.m_instantOpenPrice->m_textPrice->GetText().ShownText(), "1");
+    Clock::Set(Clock::UtcNow() + TimeSpan::FromSeconds(2));
+    StepSeconds(1.5f);
+    EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToOpen) << "the countdown's end refreshes the slots";
+}
+
+TEST_F(ShopTest, ReceivedRewardsAreSortedAndAppearInRealTimeWithoutStaleLabels) {
+    auto& view = Zarn::View::Create<ReceivedRewardsView>();
+    view.Prepare({{Item("GOLD")->ID, 500}, {Item("CARD_LIGHTNING")->ID, 3}, {Item("CARD_GHOST")->ID, 1}});
+    view.Show();
+    Time::SetScale(0);
+    Step(2);
+    EXPECT_EQ(LabelNames(*view.m_labelParent).size(), 1u);
+    StepSeconds(0.3f);
+    Time::SetScale(1);
+    EXPECT_THAT(LabelNames(*view.m_labelParent), testing::ElementsAre("CARD_GHOST", "CARD_LIGHTNING", "GOLD"));
+
+    // Labels still due from a showing that was cut short never reach the next one.
+    view.Prepare({{Item("GOLD")->ID, 1}, {Item("GEM")->ID, 1}, {Item("XP")->ID, 1}});
+    view.Close();
+    Step(2);
+    view.Prepare({{Item("GEM")->ID, 7}});
+    view.Show();
+    StepSeconds(0.5f);
+    EXPECT_THAT(LabelNames(*view.m_labelParent), testing::ElementsAre("GEM"));
+}
+
+TEST_F(ShopTest, AShortageOfGemsOffersTheSmallestPackThatCoversItAndSendsNothing) {
+    Sync();
+    const auto packOf = [](int missing) { return UpsellGemsView::ChoosePack(missing)->Items.front().Count; };
+    EXPECT_EQ(packOf(70), 80);
+    EXPECT_EQ(packOf(500), 500);
+    EXPECT_EQ(packOf(2000), 1200);
+
+    const int gems = Count("GEM");
+    ButtonBuy::TrySpend(Price(Item("GEM"), gems + 70), [] { FAIL() << "paid"; });
+    StepSeconds(0.5f);
+    auto& upsell = The<UpsellGemsView>();
+    ASSERT_TRUE(upsell.IsTopmost());
+    EXPECT_EQ(upsell.m_offerLabel->GetOffer()->Items.front().Count, 80);
+    Sync();
+    EXPECT_EQ(Count("GEM"), gems);
+    EXPECT_TRUE(Sent<Protocol::PurchaseOffer>().empty());
+}
+
+class ShopPageTest : public ShopTest {
+protected:
+    void SetUp() override {
+        ShopTest::SetUp();
+        The<MainView>().m_snappingScroller->Select(MainView::ShopPage);
+        StepSeconds(1);
+    }
+    static ShopScreen& Shop() { return The<ShopScreen>(); }
+    static std::vector<std::string> Sections() {
+        std::vector<std::string> names;
+        for (const Ref<OfferCategoryContainer>& container : Shop().Containers()) {
+            names.push_back(container->Data()->IDText);
+        }
+        return names;
+    }
+    static OfferLabel& LabelOf(std::string_view idText) {
+        for (OfferLabel* label : Shop().Owner().FindAllInChildren<OfferLabel>(Inactive::Include)) {
+            if (label->Owner().Name() == idText) {
+                return *label;
+            }
+        }
+        throw std::runtime_error(fmt::format("no label {}", idText));
+    }
+};
+
+TEST_F(ShopPageTest, SectionsFollowTheShopOrderAndLeavingMarksEveryOfferSeen) {
+    EXPECT_THAT(Sections(),
+                testing::ElementsAre("OFFER_CATEGORY_SPECIAL", "OFFER_CATEGORY_DEALS", "OFFER_CATEGORY_CHESTS",
+                                     "OFFER_CATEGORY_COINS", "OFFER_CATEGORY_GEMS", "OFFER_CATEGORY_BOOST"));
+    const auto unseen =
+        std::ranges::count_if(Offers::Instance->State(), [](const auto& offer) { return !offer->Seen(); });
+    ASSERT_GT(unseen, 0);
+    The<MainView>().m_snappingScroller->Select(2);
+    StepSeconds(1);
+    EXPECT_EQ(std::ssize(Sent<Protocol::SetOfferSeen>()), unseen);
+}
+
+TEST_F(ShopPageTest, ASectionStaysWhileOneOfItsOffersIsLeftAndFreeOffersComeFirst) {
+    const Shared<Offer> sack = LabelOf("OFFER_GOLD_SACK").GetOffer();
+    Push(Protocol::RemoveOffer{.OfferID = sack->OfferID});
+    Step(2);
+    EXPECT_THAT(Sections(), testing::Contains("OFFER_CATEGORY_COINS"));
+    Push(Protocol::RemoveOffer{.OfferID = LabelOf("OFFER_GOLD_CART").GetOffer()->OfferID});
+    Step(2);
+    EXPECT_THAT(Sections(), testing::Not(testing::Contains("OFFER_CATEGORY_COINS")));
+
+    const auto deals = Shop().Find(LabelOf("OFFER_FREE_GOLD").GetOffer()->CategoryData)->Labels();
+    ASSERT_FALSE(deals.empty());
+    EXPECT_EQ(deals.front()->Owner().Name(), "OFFER_FREE_GOLD");
+}
+
+TEST_F(ShopPageTest, ALimitedOfferCountsWhatIsLeftAndABuyWithGemsIsConfirmedByTheServer) {
+    OfferLabel& boar = LabelOf("OFFER_FLASH_BOAR");
+    EXPECT_EQ(boar.m_textPurchaseCount->GetText().ShownText(), "3/3 left");
+    Push(Protocol::OfferStateChanged{.OfferID = boar.GetOffer()->OfferID, .PurchasedCount = 1});
+    EXPECT_EQ(boar.m_textPurchaseCount->GetText().ShownText(), "2/3 left");
+
+    const int gold = Count("GOLD");
+    const int gems = Count("GEM");
+    LabelOf("OFFER_GOLD_SACK").OnClick();
+    StepSeconds(0.5f);
+    auto& confirm = The<GenericPurchaseConfirmationView>();
+    ASSERT_TRUE(confirm.IsTopmost());
+    confirm.m_buttonBuy->OnClick();
+    Sync();
+    Step(2);
+    EXPECT_EQ(Count("GOLD"), gold + 400);
+    EXPECT_EQ(Count("GEM"), gems - 20);
+    EXPECT_EQ(Received<Protocol::OfferStateChanged>().back().PurchasedCount, 1);
+}
+
+TEST_F(ShopPageTest, MissingGoldIsPaidInGemsByTheClientsAndTheServersSameRule) {
+    const int gold = Count("GOLD");
+    const int gems = Count("GEM");
+    const int cards = Count("CARD_LIGHTNING");
+    ASSERT_LT(gold, 300);
+    LabelOf("OFFER_DEAL_LIGHTNING").OnClick();
+    StepSeconds(0.5f);
+    The<ItemPurchaseConfirmationView>().m_buttonBuy->OnClick();
+    StepSeconds(0.5f);
+    auto& shortage = The<InsufficientFundsView>();
+    ASSERT_TRUE(shortage.IsTopmost());
+    shortage.m_buttonBuy->OnClick();
+    const int predicted = Count("GEM");
+    Sync();
+    Step(2);
+    EXPECT_EQ(Count("GOLD"), 0);
+    EXPECT_EQ(Count("GEM"), gems - (300 - gold + 19) / 20);
+    EXPECT_EQ(Count("GEM"), predicted);
+    EXPECT_EQ(Count("CARD_LIGHTNING"), cards + 5);
+}
+
+TEST_F(ShopPageTest, TheStoreCanPayCancelOrPayLater) {
+    OfferLabel& pouch = LabelOf("OFFER_GEM_POUCH");
+    const auto buy = [&] {
+        pouch.OnClick();
+        Sync();
+        Step(3);
+        Sync();
+        Step(3);
+    };
+    int gems = Count("GEM");
+    buy();
+    EXPECT_EQ(Count("GEM"), gems + 80);
+
+    gems = Count("GEM");
+    Zarn::Settings::Instance->Set("dev.store.outcome", 1);
+    Sync();
+    buy();
+    EXPECT_EQ(Count("GEM"), gems);
+    EXPECT_TRUE(pouch.m_button->IsInteractable()) << "a cancelled purchase gives the label back";
+
+    Zarn::Settings::Instance->Set("dev.store.outcome", 2);
+    Sync();
+    buy();
+    EXPECT_EQ(Count("GEM"), gems);
+    // The server catches up with the clock before it handles a message.
+    Clock::Set(Clock::UtcNow() + TimeSpan::FromSeconds(5));
+    Zarn::Connection::Send(Protocol::SetOfferSeen{.OfferID = pouch.GetOffer()->OfferID});
+    Sync();
+    Step(3);
+    EXPECT_EQ(Count("GEM"), gems + 80);
+}
+
+TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
+    WithPlayer([](Server::Player& player) {
+        std::ranges::find(player.Campaigns, CampaignRow::Adventure->ID, &Protocol::Campaign::TypeID)->LastCompleted = 2;
+    });
+    Give({{"BOX_BUNDLE", 1}});
+    ASSERT_TRUE(IsOpening());
+    TapThrough();
+    StepSeconds(1);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<UpsellView>());
+    EXPECT_EQ(The<UpsellView>().GetOffer()->Name, "OFFER_STARTER");
+    The<UpsellView>().Close();
+    StepSeconds(1);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>()) << "the offer was seen";
+}
+
+} // namespace
