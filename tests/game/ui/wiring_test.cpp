@@ -6,17 +6,27 @@
 #include "game/battle/ui/level_block_introductions.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/card_rows.h"
+#include "game/data/rows/event_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/data/rows/level_rows.h"
 #include "game/systems/account.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/items/inventory.h"
+#include "game/systems/live_ops/events.h"
+#include "game/systems/live_ops/minigames.h"
+#include "game/systems/live_ops/quests.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/arenas/arena_views.h"
 #include "game/ui/battle/matchmaking/battle_begin_view.h"
 #include "game/ui/battle/pause/pause_view.h"
 #include "game/ui/battle/result/level_result_view.h"
 #include "game/ui/common/popups/generic_dialog.h"
+#include "game/ui/events/battle_log.h"
+#include "game/ui/events/event_calendar.h"
+#include "game/ui/events/event_views.h"
+#include "game/ui/events/leaderboards.h"
+#include "game/ui/events/quests.h"
+#include "game/ui/events/wheel_of_fortune.h"
 #include "game/ui/menu/cards/item_upgrade_view.h"
 #include "game/ui/menu/home/main_view.h"
 #include "game/ui/menu/purchases/shortage_views.h"
@@ -110,6 +120,28 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
         View::Open<LevelEditorBlockEditView>((*GameData::LevelBlocks.begin())->ID);
     });
     Try([] { View::Open<BattleBeginView>(); });
+
+    // The live game: the stand-in server runs the sample events from the first day.
+    const auto eventWith = [](std::string_view ui) {
+        return Events::Instance->State().FindFirst(
+            [ui](const Event& e) { return e.Data && e.Data->EventUI && e.Data->EventUI->IDText == ui; });
+    };
+    const Shared<Event> competition = eventWith("EVENT_UI_COMPETITION");
+    const Shared<Event> dailyQuests = eventWith("EVENT_UI_DAILY_QUESTS");
+    const Shared<Minigame> wheel = *Minigames::Instance->State().begin();
+    const Shared<Quest> quest = *Quests::Instance->State().begin();
+    Try([] { View::Open<BattleLogView>(); });
+    Try([] { View::Open<RecapView>(); });
+    Try([] { View::Open<LeaderboardsView>(); });
+    Try([] { View::Open<GuildLeaderboardsView>(); });
+    Try([&] { View::Open<RankRewardsView>(competition); });
+    Try([] { View::Open<EventCalendarView>(); });
+    Try([&] { View::Open<EventQuestsView>(dailyQuests); });
+    Try([&] { View::Open<EventLeaderboardView>(competition); });
+    Try([] { View::Open<DailyQuestsView>(); });
+    Try([&] { View::Open<QuestCompletedView>(quest); });
+    Try([&] { View::Open<WheelOfFortuneView>(Events::Instance->Get(*wheel->EventID), wheel); });
+    Try([&] { View::Open<MinigameRewardRoadView>(wheel, Events::Instance->Get(*wheel->EventID)); });
 
     // The battle's own views, in a battle.
     Game().PrepareCampaign(adventure, 0);
