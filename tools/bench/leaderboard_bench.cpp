@@ -33,15 +33,20 @@ void LeaderboardScrolling(benchmark::State& state) {
     }
     TutorialManager::Instance->CompleteAllTutorials();
     Zarn::View::Open<LeaderboardsView>();
+    LeaderboardPlayerList* list = nullptr;
     // The server's own answer comes first, and this one replaces it.
-    driver.StepSeconds(2);
+    const bool answered = driver.StepUntil([&list] {
+        for (LeaderboardPlayerList* candidate : Scenes::FindAll<LeaderboardPlayerList>()) {
+            list = candidate;
+        }
+        return list && list->Held();
+    });
+    if (!answered) {
+        throw std::runtime_error("The server did not send its ranking");
+    }
     Zarn::Connection::Deliver(Ranking(count));
     driver.StepSeconds(1);
-    LeaderboardPlayerList* list = nullptr;
-    for (LeaderboardPlayerList* candidate : Scenes::FindAll<LeaderboardPlayerList>()) {
-        list = candidate;
-    }
-    if (!list || !list->Held() || static_cast<int>(list->Held()->Entries.size()) != count) {
+    if (static_cast<int>(list->Held()->Entries.size()) != count) {
         throw std::runtime_error("The ranking is not shown");
     }
     ScrollRecycler& recycler = *list->m_scrollRecycler;

@@ -181,6 +181,10 @@ void RemoveWithEvent(Session& session, int64_t eventID) {
 std::vector<Protocol::Event> Due(const GameTables& tables, DateTime epoch, DateTime now) {
     std::vector<Protocol::Event> due;
     for (const Ptr<const EventRow> row : tables.Events) {
+        // Events without a look of their own start otherwise, as a purchase does.
+        if (!row->EventUI) {
+            continue;
+        }
         for (const Occurrence& occurrence : Schedule(tables, *row, epoch, now - AnnouncedFor, now + AnnouncedFor)) {
             if (now < occurrence.Start - AnnouncedFor || now >= occurrence.End + KeptAfterEnd) {
                 continue;

@@ -22,6 +22,7 @@
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/menu/purchases/price_label.h"
+#include "game/ui/menu/shop/reward_summary.h"
 #include "zarn/core/utils/extensions.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/connection.h"
@@ -393,6 +394,11 @@ Routine WheelOfFortuneView::BatchSpin() {
     m_spinSequence.Stop();
     m_spinAudio->Stop();
     m_wheelParticleFast->Stop();
+    if (!rewards.Rewards.empty()) {
+        auto& summary = Create<ReceivedRewardsView>();
+        summary.Prepare(std::span<const Protocol::BundleContent>(rewards.Rewards));
+        summary.Show();
+    }
     ResetWheel();
 }
 
