@@ -1,5 +1,6 @@
 #include "content/home/home_templates.h"
 
+#include "content/chat/chat_views.h"
 #include "content/common/labels.h"
 #include "content/common/scrolling.h"
 #include "content/home/menu_screen.h"
@@ -118,6 +119,7 @@ void BuildPlayPage(SnappingScrollerElement& page) {
     Button& settings = Kit::IconButton(page, "Settings", "ui/settings", Palette::Violet, 104);
     Kit::OnClick(settings, settings.Owner().Add<ButtonSettings>(), &ButtonSettings::OnClick);
     Kit::Place(settings, Kit::At::TopRight, Vec2(104), {-24, -24});
+    Kit::Place(Kit::InboxButton(page), Kit::At::TopRight, Vec2(104), {-24, -148});
 }
 
 // Lays the pages out so that this one is in sight from the first frame, at any screen size.
@@ -149,6 +151,8 @@ void BuildMainView(Object& root) {
     attack.m_onActive.Subscribe(&attack.Owner().Add<OffenseScreen>(), &OffenseScreen::OnActive);
     SnappingScrollerElement& play = AddPage(navigator, "Play Page", "TAB_PLAY");
     BuildPlayPage(play);
+    // The chat bar stands at the foot of the home screen while the setting puts it there.
+    play.Owner().Get<PlayScreen>().m_chatButton = ChatBarTemplate.Instantiate(root);
     AddLockedPage(navigator, "Defence Page", "TAB_DEFENCE");
     AddLockedPage(navigator, "Guild Page", "TAB_GUILD");
     StartOn(navigator, play.Owner());

@@ -4,6 +4,7 @@
 #include "content/battle/battle_scene.h"
 #include "content/battle/editor_templates.h"
 #include "content/battle_ui/battle_views.h"
+#include "content/chat/chat_views.h"
 #include "content/common/popups.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
@@ -48,6 +49,9 @@ void AddViews(Object& views) {
     SettingsViewTemplate.Instantiate(views);
     AccountSyncDialogTemplate.Instantiate(views);
     AccountDeleteDialogTemplate.Instantiate(views);
+
+    // Chat, inbox and the developer's debug view.
+    AddChatViews(views);
 }
 
 } // namespace

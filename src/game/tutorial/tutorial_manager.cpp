@@ -10,6 +10,8 @@
 #include "game/systems/seen_level_blocks.h"
 #include "game/systems/tutorials.h"
 #include "game/tutorial/tutorial_widgets.h"
+#include "game/ui/developer/debug_view.h"
+#include "engine/scene/scenes.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "protocol/guilds.h"
 #include "zarn/core/utils/random_picks.h"
@@ -238,6 +240,16 @@ void TutorialManager::CompleteAllTutorials() {
     EndTutorial();
 }
 
+void TutorialManager::CompleteAllTutorialsAndGiveMinimums() {
+    CompleteAllTutorials();
+    for (Object* root : Scenes::Roots()) {
+        if (auto* progress = root->FindInChildren<DebugProgressView>(Inactive::Include)) {
+            progress->SetMinimums();
+            return;
+        }
+    }
+}
+
 void TutorialManager::CompleteCurrentTutorial() {
     if (m_active) {
         Tutorials::Instance->CompleteTutorial(m_active->ID);
@@ -263,6 +275,8 @@ void TutorialManager::OnCreate() {
     m_pointers = Owner().FindAllInChildren<TutorialIndicator>(Inactive::Include);
     Zarn::DebugMenu::AddButton(this, "Complete all tutorials", [this] { CompleteAllTutorials(); });
     Zarn::DebugMenu::AddButton(this, "Complete current tutorial", [this] { CompleteCurrentTutorial(); });
+    Zarn::DebugMenu::AddButton(this, "Complete all tutorials and give minimums",
+                               [this] { CompleteAllTutorialsAndGiveMinimums(); });
 }
 
 // A list that was rebuilt has new objects to lift.
