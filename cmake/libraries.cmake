@@ -7,3 +7,4 @@ find_package(benchmark REQUIRED)
 
 pkg_check_modules(Host REQUIRED IMPORTED_TARGET sdl2 SDL2_image libcurl openssl zlib icu-uc icu-i18n)
 pkg_check_modules(Media REQUIRED IMPORTED_TARGET freetype2 harfbuzz openal)
+pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)

@@ -4,7 +4,7 @@ packages=(
     clang-16 clang-format-16 libclang-rt-16-dev llvm-16 cmake ninja-build mold ccache pkg-config git
     libsdl2-dev libsdl2-image-dev libfreetype-dev libharfbuzz-dev libopenal-dev libglm-dev
     libboost1.81-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libprotozero-dev libicu-dev ca-certificates
-    libtsl-ordered-map-dev nlohmann-json3-dev libfmt-dev libcli11-dev
+    libtsl-ordered-map-dev nlohmann-json3-dev libfmt-dev libcli11-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     fonts-quicksand fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk iso-flags-svg
 )

@@ -46,20 +46,28 @@ TEST_F(StandInServerTest, AdmitsOnlyAFreshSignatureByTheAccountsKey) {
     EXPECT_EQ(Post("/account/create", ""), 400);
 }
 
-TEST_F(StandInServerTest, APlayerSurvivesARestartBesideADamagedFile) {
+TEST_F(StandInServerTest, APlayerSurvivesARestartAndOldPlayerFilesMoveIntoTheDatabase) {
     Boot();
     Connection::Send(Protocol::SetSetting{.ID = 900, .Value = 1});
     Connection::Send(Protocol::SetSetting{.ID = 900, .Value = 5});
     Sync();
-    Files::Write(m_serverFolder.Path() / "players/7.player", "\x0A\xFF");
+    Files::Write(m_serverFolder.Path() / "players/7.player",
+                 ProtoBuf::Encode(Server::Player{.UserID = 7, .UserName = "Old"}));
+    Files::Write(m_serverFolder.Path() / "players/9.player", "\x0A\xFF");
     StartServer();
-    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("7.player")));
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("9.player")));
+    EXPECT_FALSE(std::filesystem::exists(m_serverFolder.Path() / "players/7.player"));
+    EXPECT_TRUE(std::filesystem::exists(m_serverFolder.Path() / "players/9.player"));
 
     Reboot();
+    m_log.TakeErrors();
     Connection::Send<Protocol::JoinInstance>();
     Sync();
     EXPECT_THAT(Received<Protocol::Settings>().back().Values, testing::Contains(std::pair<int32_t, int64_t>(900, 5)));
-    m_server->WithWorld([](Server::World& world) { EXPECT_EQ(world.CreatePlayer("").UserID, 8); });
+    m_server->WithWorld([](Server::World& world) {
+        EXPECT_EQ(world.Players.Find(7)->UserName, "Old");
+        EXPECT_EQ(world.CreatePlayer("").UserID, 10);
+    });
 }
 
 TEST_F(StandInServerTest, ASecondConnectionReplacesTheFirstAndABrokenFrameEndsIt) {

@@ -20,6 +20,10 @@ public:
     Signal<Session&> OnJoin;
     // Catches up with the clock: several times a second, and before each message is handled.
     Signal<Session&> OnTimePassed;
+    // Several times a second, for what goes on without any player: the bots, and timers of guilds.
+    Signal<World&> OnWorldTick;
+    // A connection has ended.
+    Signal<Session&> OnDisconnect;
 
     // Handles the messages of the type that `handler` takes. If it throws, the connection ends with an error.
     template <Zarn::ProtocolStruct T>

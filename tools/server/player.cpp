@@ -30,6 +30,9 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::Match>(18, "Match"),
         Field<&Player::Battle>(19, "Battle"),
         Field<&Player::LastOpponent>(20, "LastOpponent"),
+        Field<&Player::IsBot>(21, "IsBot"),
+        Field<&Player::CountryCode>(22, "CountryCode"),
+        Field<&Player::LastSeen>(23, "LastSeen"),
     },
 };
 

@@ -39,6 +39,11 @@ struct Player {
     Shared<Protocol::OpponentFound> Match;
     Shared<Protocol::BattleState> Battle;
     Shared<Protocol::PlayerProfile> LastOpponent;
+
+    // Bots are players that nobody logs in as: the ranked opponents and the members of the bot guilds.
+    bool IsBot = false;
+    std::optional<std::string> CountryCode;
+    DateTime LastSeen;
 };
 
 } // namespace Server

@@ -15,17 +15,59 @@ constexpr size_t TokenSize = 24;
 
 } // namespace
 
-PlayerStore::PlayerStore(std::filesystem::path folder) : m_folder(std::move(folder)) {
-    std::filesystem::create_directories(m_folder);
-    for (const auto& file : std::filesystem::directory_iterator(m_folder)) {
+PlayerStore::PlayerStore(Database& database, const std::filesystem::path& legacyFolder) : m_database(database) {
+    m_database.ForEach("SELECT user_id, data FROM players", [&](const Database::Row& row) {
+        const int userID = static_cast<int>(row.Int(0));
+        m_lastUserID = std::max(m_lastUserID, userID);
+        try {
+            std::string bytes = row.Text(1);
+            m_entries[userID] = {.Record = MakeShared<Player>(Zarn::ProtoBuf::Decode<Player>(bytes)),
+                                 .Saved = std::move(bytes)};
+        } catch (const std::runtime_error& error) {
+            Log::Error("Skipping player {} of the database: {}", userID, error.what());
+        }
+    });
+    m_lastUserID = std::max<int>(
+        m_lastUserID,
+        static_cast<int>(m_database.Int("SELECT value FROM meta WHERE key = 'last_user_id'").value_or(0)));
+    ImportFiles(legacyFolder);
+}
+
+void PlayerStore::ImportFiles(const std::filesystem::path& folder) {
+    std::error_code missing;
+    for (const auto& file : std::filesystem::directory_iterator(folder, missing)) {
         const std::string name = file.path().filename();
         int userID = 0;
         std::from_chars(name.data(), name.data() + name.size(), userID);
-        if (file.path() == PathOf(userID)) {
-            m_lastUserID = std::max(m_lastUserID, userID);
-            Load(userID);
+        if (file.path() != folder / fmt::format("{}.player", userID)) {
+            continue;
+        }
+        m_lastUserID = std::max(m_lastUserID, userID);
+        try {
+            const std::string bytes = Files::Read(file.path()).value_or("");
+            const auto player = MakeShared<Player>(Zarn::ProtoBuf::Decode<Player>(bytes));
+            if (player->UserID != userID) {
+                throw std::runtime_error("it does not hold that player");
+            }
+            if (!m_entries.contains(userID)) {
+                m_entries[userID] = {.Record = player};
+            }
+        } catch (const std::runtime_error& error) {
+            Log::Error("Skipping {}: {}", file.path().string(), error.what());
+            continue;
         }
     }
+    m_database.Transact([&] {
+        SaveChanges();
+        for (const auto& file : std::filesystem::directory_iterator(folder, missing)) {
+            int userID = 0;
+            const std::string name = file.path().filename();
+            std::from_chars(name.data(), name.data() + name.size(), userID);
+            if (m_entries.contains(userID) && file.path() == folder / fmt::format("{}.player", userID)) {
+                std::filesystem::remove(file.path());
+            }
+        }
+    });
 }
 
 Shared<Player> PlayerStore::Create() {
@@ -46,18 +88,56 @@ Shared<Player> PlayerStore::FindFirst(const std::function<bool(const Player&)>& 
     return found == m_entries.end() ? nullptr : found->second.Record;
 }
 
+void PlayerStore::ForEach(const std::function<void(Player&)>& each) const {
+    for (const auto& [userID, entry] : m_entries) {
+        each(*entry.Record);
+    }
+}
+
 void PlayerStore::Delete(int userID) {
-    std::filesystem::remove(PathOf(userID));
     m_entries.erase(userID);
+    m_deleted.push_back(userID);
 }
 
 void PlayerStore::SaveChanges() {
-    for (auto& [userID, entry] : m_entries) {
-        if (std::string bytes = Zarn::ProtoBuf::Encode(*entry.Record); bytes != entry.Saved) {
-            Files::Write(PathOf(userID), bytes);
-            entry.Saved = std::move(bytes);
+    m_database.Transact([&] {
+        for (const int userID : std::exchange(m_deleted, {})) {
+            m_database.Run("DELETE FROM players WHERE user_id = ?", userID);
         }
-    }
+        for (auto& [userID, entry] : m_entries) {
+            if (std::string bytes = Zarn::ProtoBuf::Encode(*entry.Record); bytes != entry.Saved) {
+                m_database.Run("INSERT OR REPLACE INTO players (user_id, is_bot, data) VALUES (?, ?, ?)", userID,
+                               entry.Record->IsBot, Database::Blob{bytes});
+                entry.Saved = std::move(bytes);
+            }
+        }
+        m_database.Run("INSERT OR REPLACE INTO meta VALUES ('last_user_id', ?)", m_lastUserID);
+    });
+}
+
+void PlayerStore::DiscardChanges() {
+    std::map<int, Entry> kept;
+    m_database.ForEach("SELECT user_id, data FROM players", [&](const Database::Row& row) {
+        const int userID = static_cast<int>(row.Int(0));
+        Entry entry{.Saved = row.Text(1)};
+        const auto current = m_entries.find(userID);
+        if (current != m_entries.end()) {
+            entry.Record = current->second.Record;
+            entry.Token = current->second.Token;
+        } else {
+            entry.Record = MakeShared<Player>();
+        }
+        try {
+            *entry.Record = Zarn::ProtoBuf::Decode<Player>(entry.Saved);
+            kept[userID] = std::move(entry);
+        } catch (const std::runtime_error&) {
+        }
+    });
+    m_entries = std::move(kept);
+    m_deleted.clear();
+    m_lastUserID = std::max<int>(
+        m_entries.empty() ? 0 : m_entries.rbegin()->first,
+        static_cast<int>(m_database.Int("SELECT value FROM meta WHERE key = 'last_user_id'").value_or(0)));
 }
 
 std::string PlayerStore::IssueToken(int userID) {
@@ -67,23 +147,6 @@ std::string PlayerStore::IssueToken(int userID) {
 Shared<Player> PlayerStore::FindByToken(const std::string& token) const {
     const auto found = std::ranges::find(m_entries, token, [](const auto& entry) { return entry.second.Token; });
     return token.empty() || found == m_entries.end() ? nullptr : found->second.Record;
-}
-
-std::filesystem::path PlayerStore::PathOf(int userID) const {
-    return m_folder / fmt::format("{}.player", userID);
-}
-
-void PlayerStore::Load(int userID) {
-    try {
-        const std::string bytes = Files::Read(PathOf(userID)).value_or("");
-        const auto player = MakeShared<Player>(Zarn::ProtoBuf::Decode<Player>(bytes));
-        if (player->UserID != userID) {
-            throw std::runtime_error("it does not hold that player");
-        }
-        m_entries[userID] = {.Record = player, .Saved = bytes};
-    } catch (const std::runtime_error& error) {
-        Log::Error("Skipping {}: {}", PathOf(userID).string(), error.what());
-    }
 }
 
 } // namespace Server

@@ -21,6 +21,7 @@ public:
     // Reports a change of state, unless the join is still to come and will bring it.
     void Notify(const Zarn::Message& message);
     void SetJoined() { m_joined = true; }
+    bool IsJoined() const { return m_joined; }
     // From now on, what the client sends is still handled, but nothing reaches it: a line that is about to break.
     void Mute() { m_muted = true; }
     // Tells the client why, and closes the socket.

@@ -21,12 +21,15 @@ std::string TokenOf(const Request& request) {
 } // namespace
 
 StandInServer::StandInServer(const Options& options)
-    : m_network(std::make_unique<Network>(options.port)), m_world{
-                                                              .Url = fmt::format("http://127.0.0.1:{}", Port()),
-                                                              .Environment = options.environment,
-                                                              .Players = PlayerStore(options.dataFolder / "players"),
-                                                              .Modules = m_handlers,
-                                                          } {
+    : m_network(std::make_unique<Network>(options.port)),
+      m_database(std::make_unique<Database>(options.dataFolder / "world.db")),
+      m_world{
+          .Url = fmt::format("http://127.0.0.1:{}", Port()),
+          .Environment = options.environment,
+          .Data = *m_database,
+          .Players = PlayerStore(*m_database, options.dataFolder / "players"),
+          .Modules = m_handlers,
+      } {
     m_world.Serializer.RegisterTypesWithOpcode(true, Protocol::GameMessages());
     for (const auto registerModule : Modules) {
         registerModule(m_handlers);
@@ -42,10 +45,7 @@ StandInServer::~StandInServer() {
 }
 
 void StandInServer::WithWorld(const std::function<void(World&)>& work) {
-    m_network->Invoke([&] {
-        work(m_world);
-        m_world.Players.SaveChanges();
-    });
+    m_network->Invoke([&] { Transact([&] { work(m_world); }); });
 }
 
 void StandInServer::ForEachSession(const std::function<void(Session&)>& work) {
@@ -70,6 +70,7 @@ void StandInServer::PushFrame(const std::string& frame) {
 
 void StandInServer::Drop() {
     m_network->Invoke([this] {
+        m_world.Sessions.clear();
         for (const auto& [socket, session] : std::exchange(m_sessions, {})) {
             socket->Drop();
         }
@@ -107,14 +108,26 @@ Response StandInServer::Answer(const Request& request) {
         return response;
     }
     try {
-        Response response = m_handlers.Answer(m_world, request);
-        m_world.Players.SaveChanges();
+        Response response;
+        Transact([&] { response = m_handlers.Answer(m_world, request); });
         return response;
     } catch (const Zarn::DecodeError&) {
         return {.status = 400};
     } catch (...) {
         Log::Exception(std::current_exception(), request.Path);
         return {.status = 500};
+    }
+}
+
+void StandInServer::Transact(const std::function<void()>& work) {
+    try {
+        m_database->Transact([&] {
+            work();
+            m_world.Players.SaveChanges();
+        });
+    } catch (...) {
+        m_world.Players.DiscardChanges();
+        throw;
     }
 }
 
@@ -139,7 +152,9 @@ void StandInServer::Admit(Socket& socket, const Request& upgrade) {
             other.Close(ReasonCode::AnotherConnection);
         }
     }
-    m_sessions.try_emplace(&socket, m_world, socket, player).first->second.Send(Zarn::Protocol::ConnectionOpened{});
+    Session& session = m_sessions.try_emplace(&socket, m_world, socket, player).first->second;
+    m_world.Sessions[player->UserID] = &session;
+    session.Send(Zarn::Protocol::ConnectionOpened{});
 }
 
 void StandInServer::OnFrame(Socket& socket, std::string_view frame) {
@@ -149,8 +164,7 @@ void StandInServer::OnFrame(Socket& socket, std::string_view frame) {
     }
     try {
         if (const Zarn::Message message = m_world.Serializer.Deserialize(frame)) {
-            m_handlers.Handle(session->second, message);
-            m_world.Players.SaveChanges();
+            Transact([&] { m_handlers.Handle(session->second, message); });
             OnMessageSeen.Raise(message);
         }
     } catch (...) {
@@ -160,7 +174,16 @@ void StandInServer::OnFrame(Socket& socket, std::string_view frame) {
 }
 
 void StandInServer::OnClose(Socket& socket) {
-    m_sessions.erase(&socket);
+    const auto session = m_sessions.find(&socket);
+    if (session == m_sessions.end()) {
+        return;
+    }
+    const auto online = m_world.Sessions.find(session->second.GetPlayer().UserID);
+    if (online != m_world.Sessions.end() && online->second == &session->second) {
+        m_world.Sessions.erase(online);
+    }
+    Log::Guard([&] { Transact([&] { m_handlers.OnDisconnect.Raise(session->second); }); });
+    m_sessions.erase(session);
 }
 
 void StandInServer::OnTick() {
@@ -169,12 +192,12 @@ void StandInServer::OnTick() {
     }
     const bool keepAlive = ++m_ticks % m_ticksPerKeepAlive == 0;
     for (auto& [socket, session] : m_sessions) {
-        Log::Guard([&] { m_handlers.OnTimePassed.Raise(session); });
+        Log::Guard([&] { Transact([&] { m_handlers.OnTimePassed.Raise(session); }); });
         if (keepAlive) {
             session.Send(Zarn::Protocol::KeepAlive{});
         }
     }
-    Log::Guard([this] { m_world.Players.SaveChanges(); });
+    Log::Guard([&] { Transact([&] { m_handlers.OnWorldTick.Raise(m_world); }); });
 }
 
 } // namespace Server

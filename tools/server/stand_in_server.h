@@ -54,10 +54,13 @@ private:
     void OnTick() override;
 
     Response Answer(const Request& request);
+    // Runs `work` in one transaction, with the players' changes; a throw rolls back both, and is passed on.
+    void Transact(const std::function<void()>& work);
     void Admit(Socket& socket, const Request& upgrade);
 
     std::unique_ptr<Network> m_network;
     Handlers m_handlers;
+    std::unique_ptr<Database> m_database;
     World m_world;
     std::map<Socket*, Session> m_sessions;
     std::optional<Zarn::Protocol::ConnectionClosed> m_refusal;

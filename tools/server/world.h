@@ -7,6 +7,7 @@
 namespace Server {
 
 class Handlers;
+class Session;
 
 // What all the server's modules share.
 struct World {
@@ -15,9 +16,13 @@ struct World {
 
     std::string Url;
     std::string Environment;
+    // Everything that is kept, in one file; the players are read from it at the start and written back to it.
+    Database& Data;
     PlayerStore Players;
     Server::Sheets Sheets;
     Zarn::MessageSerializer Serializer;
+    // The open connection of each player who has one.
+    std::map<int, Session*> Sessions;
     const Handlers& Modules;
 };
 
