@@ -26,6 +26,7 @@ void MarkupOff(InputField& field) {
 
 void BuildChannelLabel(Object& root) {
     auto& label = root.Add<ChatChannelLabel>();
+    root.Add<OverlayLayout>(Padding{});
     Object& row = Kit::Size(Kit::Row(root, "Row", {.spacing = 16, .padding = {20, 8}}), -1, 88);
     Kit::Backed(row, Shapes::Outlined(Palette::Surface, 24));
     label.m_icon = Kit::Icon(row, "Icon", "", ChannelIconSize);
@@ -97,9 +98,10 @@ const Template<ChatMessageTooltip> MessageTooltipTemplate("Chat Message Tooltip"
 
 void BuildMessageLabel(Object& root) {
     auto& label = root.Add<ChatMessageLabel>();
+    root.Add<OverlayLayout>(Padding{});
     Object& column = Kit::Column(root, "Column", {.spacing = 4, .padding = {20, 8}});
-    label.m_highlight = Kit::Hide(Kit::Stretch(
-        Kit::Picture(root, "Highlight", Shapes::Rounded(20), Palette::Violet.WithAlpha(0.45f))));
+    label.m_highlight =
+        Kit::Hide(Kit::Stretch(Kit::Picture(root, "Highlight", Shapes::Rounded(20), Palette::Violet.WithAlpha(0.45f))));
     label.m_highlight->SetSiblingIndex(0);
     Kit::Backed(root, nullptr, Palette::Ink.WithAlpha(0.001f));
 
@@ -174,9 +176,8 @@ void BuildChatView(Object& root) {
     messages.m_content = list.Content().Owner();
     messages.m_messageLabel = MessageLabelTemplate;
     messages.m_channelSelector = view.m_chatChannelDropdown;
-    messages.m_noMessagesContent =
-        Kit::Place(Kit::Label(list, "Empty", "MI_CHAT_NO_MESSAGES", {.color = Palette::Muted}), Kit::At::Center,
-                   {800, 120});
+    messages.m_noMessagesContent = Kit::Place(
+        Kit::Label(list, "Empty", "MI_CHAT_NO_MESSAGES", {.color = Palette::Muted}), Kit::At::Center, {800, 120});
     view.m_chatMessages = messages;
     AddInput(column, messages);
 }
@@ -226,8 +227,8 @@ void BuildModerationView(Object& root) {
     Object& panel = Kit::DialogPanel(root);
     Kit::Value(panel, "Title", {.size = Metrics::TitleText, .outline = true}, "Moderation");
     view.m_textUserName = Kit::PlayerText(panel, "User", {.color = Palette::Ink, .wrap = true, .markup = false});
-    view.m_textMessage = Kit::PlayerText(panel, "Message", {.size = 36, .color = Palette::Ink, .wrap = true,
-                                                            .markup = false});
+    view.m_textMessage =
+        Kit::PlayerText(panel, "Message", {.size = 36, .color = Palette::Ink, .wrap = true, .markup = false});
     const auto action = [&](std::string name, void (ChatModerationView::*method)(), Color color) {
         Button& button = Kit::ButtonFrame(panel, name, color, 100);
         Kit::Value(button, "Text", {.size = 38, .outline = true}, name);
@@ -269,9 +270,10 @@ void BuildSettingsView(Object& root) {
 
 void BuildBlockedUserLabel(Object& root) {
     auto& label = root.Add<ChatBlockedUserLabel>();
+    root.Add<OverlayLayout>(Padding{});
     Object& row = Kit::Well(root, "Row", Palette::Shade, {.spacing = 16, .padding = {24, 12}});
-    label.m_textUsername = Kit::PlayerText(row, "Name", {.color = Palette::Ink, .align = TextAlign::Left,
-                                                         .markup = false});
+    label.m_textUsername =
+        Kit::PlayerText(row, "Name", {.color = Palette::Ink, .align = TextAlign::Left, .markup = false});
     Kit::FlexWidth(*label.m_textUsername);
     Kit::OnClick(Kit::TextButton(row, "Unblock", "MI_UNBLOCK", Palette::Green, 88), label,
                  &ChatBlockedUserLabel::Unblock);
@@ -293,6 +295,7 @@ void BuildBlockedUsersView(Object& root) {
 
 void BuildInboxLabel(Object& root) {
     auto& label = root.Add<InboxMessageLabel>();
+    root.Add<OverlayLayout>(Padding{});
     Object& card = Kit::Panel(root, "Card", Palette::Paper, {.spacing = 12, .padding = {32, 20}});
 
     Object& head = Kit::Row(card, "Head", {.spacing = 16});
@@ -309,8 +312,7 @@ void BuildInboxLabel(Object& root) {
     label.m_bodyRect = body.GetRect();
     label.m_bodyLayout = body.GetOrAdd<LayoutElement>();
     label.m_textBody = Kit::Body(body, "Text");
-    label.m_textBody->GetText().SetStyle(
-        {.size = 38, .align = TextAlign::Left, .wrap = true});
+    label.m_textBody->GetText().SetStyle({.size = 38, .align = TextAlign::Left, .wrap = true});
     Kit::Hide(body);
 
     Object& rewards = Kit::Column(card, "Rewards", {.spacing = 12, .align = Align::Center});
@@ -320,8 +322,8 @@ void BuildInboxLabel(Object& root) {
     Button& claim = Kit::TextButton(rewards, "Claim", "MI_CLAIM", Palette::Green, 100);
     Kit::OnClick(claim, label, &InboxMessageLabel::ClaimReward);
     label.m_buttonClaim = claim.Owner();
-    label.m_contentClaimed = Kit::Hide(Kit::Label(rewards, "Claimed", "MI_CLAIMED", {.color = Palette::Green,
-                                                                                       .outline = true}));
+    label.m_contentClaimed =
+        Kit::Hide(Kit::Label(rewards, "Claimed", "MI_CLAIMED", {.color = Palette::Green, .outline = true}));
 
     Object& toolbar = Kit::Row(card, "Tool Bar", {.spacing = 12});
     label.m_toolBar = toolbar;
@@ -337,9 +339,8 @@ void AddInboxList(Object& page, std::string groupID, std::string emptyID) {
     messages.m_content = list.Content().Owner();
     messages.m_messageLabel = InboxLabelTemplate;
     messages.m_groupTextID = std::move(groupID);
-    messages.m_noMessagesContent =
-        Kit::Place(Kit::Label(list, "Empty", std::move(emptyID), {.color = Palette::Muted}), Kit::At::Center,
-                   {800, 120});
+    messages.m_noMessagesContent = Kit::Place(Kit::Label(list, "Empty", std::move(emptyID), {.color = Palette::Muted}),
+                                              Kit::At::Center, {800, 120});
 }
 
 void BuildInboxView(Object& root) {

@@ -28,6 +28,7 @@ Button& PlainButton(Kit::Node parent, std::string text, Color color = Palette::V
 
 void BuildCampaignLabel(Object& root) {
     auto& label = root.Add<DebugCampaignLabel>();
+    root.Add<OverlayLayout>(Padding{});
     Object& row = Kit::Well(root, "Row", Palette::Shade, {.spacing = 16, .padding = {20, 8}});
     label.m_textTitle = Kit::Value(row, "Title", Plain);
     Kit::FlexWidth(*label.m_textTitle);
@@ -41,6 +42,7 @@ const Template<DebugCampaignLabel> CampaignLabelTemplate("Debug Campaign Label",
 template <bool WithLevel>
 void BuildItemLabel(Object& root) {
     auto& label = root.Add<DebugItemLabel>();
+    root.Add<OverlayLayout>(Padding{});
     Object& row = Kit::Well(root, "Row", Palette::Shade, {.spacing = 12, .padding = {16, 8}});
     label.m_itemParent = Kit::Size(Kit::Group(row, "Item"), 120, 120);
     label.m_textName = Kit::Label(row, "Name", "", Plain);
@@ -65,6 +67,7 @@ const Template<DebugItemLabel> ItemLevelLabelTemplate("Debug Item Label With Lev
 
 void BuildLevelLabel(Object& root) {
     auto& label = root.Add<DebugItemLevelLabel>();
+    root.Add<OverlayLayout>(Padding{});
     Object& row = Kit::Well(root, "Row", Palette::Shade, {.spacing = 16, .padding = {20, 8}});
     Kit::FlexWidth(Kit::Value(row, "Caption", Plain, "Level of every owned card"));
     label.m_inputField = NumberField(row, "Level");

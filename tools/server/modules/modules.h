@@ -18,12 +18,15 @@ void RegisterLiveOps(Handlers& handlers);
 void RegisterCampaigns(Handlers& handlers);
 void RegisterTutorials(Handlers& handlers);
 void RegisterBattles(Handlers& handlers);
+void RegisterChat(Handlers& handlers);
+void RegisterModeration(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
-    &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,  &RegisterInstance,
-    &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterPurchases, &RegisterGenerators,
-    &RegisterLiveOps,      &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,
+    &RegisterEnvironments, &RegisterAccount,    &RegisterConnection, &RegisterGameData,
+    &RegisterInstance,     &RegisterProfiles,   &RegisterSettings,   &RegisterInventory,
+    &RegisterPurchases,    &RegisterGenerators, &RegisterLiveOps,    &RegisterCampaigns,
+    &RegisterTutorials,    &RegisterBattles,    &RegisterChat,       &RegisterModeration,
 };
 
 } // namespace Server

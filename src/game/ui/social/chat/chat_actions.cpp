@@ -90,6 +90,7 @@ void ChatMessageTooltip::Block() {
             shown->Close();
         },
         CustomizableButton::Color::Red);
+    dialog.m_buttonParent->Children().back()->SetName("Confirm Block");
     dialog.Show();
 }
 

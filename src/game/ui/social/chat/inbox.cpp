@@ -105,7 +105,9 @@ void InboxMessageLabel::HandleAttachment(const Zarn::Bytes& attachment) {
 }
 
 void InboxMessageLabel::AddButton(std::string text, Action onClick, CustomizableButton::Color color) {
-    m_customizableButton.Instantiate(*m_buttonParent).Prepare(std::move(text), std::move(onClick), color);
+    CustomizableButton& button = m_customizableButton.Instantiate(*m_buttonParent);
+    button.Owner().SetName(text);
+    button.Prepare(std::move(text), std::move(onClick), color);
 }
 
 void InboxMessageLabel::ToggleExpand() {
