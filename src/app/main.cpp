@@ -1,6 +1,7 @@
 #include "app/client.h"
 #include "engine/scene/application.h"
 #include "engine/scene/screen.h"
+#include "game/ui/social/guild/guild_info_view.h"
 #include "platform/files.h"
 #include "platform/window.h"
 
@@ -50,7 +51,11 @@ int main(int argc, char** argv) {
     CLI::App options("Pellmoor");
     options.add_option("--data", dataFolder, "Where the player's files are kept")->type_name("DIR");
     options.add_option("--server", serverUrl, "The game server's address")->type_name("URL");
+    std::string link;
+    options.add_option("link", link, "An app link to open once the game has started, such as an invitation")
+        ->type_name("URL");
     CLI11_PARSE(options, argc, argv);
+    DeepLinkManager::LaunchLink = link;
 
     try {
         Files::SetDataFolder(dataFolder);

@@ -51,13 +51,17 @@ TEST_F(StandInServerTest, APlayerSurvivesARestartAndOldPlayerFilesMoveIntoTheDat
     Connection::Send(Protocol::SetSetting{.ID = 900, .Value = 1});
     Connection::Send(Protocol::SetSetting{.ID = 900, .Value = 5});
     Sync();
-    Files::Write(m_serverFolder.Path() / "players/7.player",
-                 ProtoBuf::Encode(Server::Player{.UserID = 7, .UserName = "Old"}));
-    Files::Write(m_serverFolder.Path() / "players/9.player", "\x0A\xFF");
+    Files::Write(m_serverFolder.Path() / "players/1007.player",
+                 ProtoBuf::Encode(Server::Player{.UserID = 1007, .UserName = "Old"}));
+    Files::Write(m_serverFolder.Path() / "players/1009.player", "\x0A\xFF");
+    // Taken by a player of the database, so it must stay where it is.
+    Files::Write(m_serverFolder.Path() / "players/1.player",
+                 ProtoBuf::Encode(Server::Player{.UserID = 1, .UserName = "Clash"}));
     StartServer();
-    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("9.player")));
-    EXPECT_FALSE(std::filesystem::exists(m_serverFolder.Path() / "players/7.player"));
-    EXPECT_TRUE(std::filesystem::exists(m_serverFolder.Path() / "players/9.player"));
+    EXPECT_THAT(m_log.TakeErrors(), ElementsAre(HasSubstr("1.player"), HasSubstr("1009.player")));
+    EXPECT_FALSE(std::filesystem::exists(m_serverFolder.Path() / "players/1007.player"));
+    EXPECT_TRUE(std::filesystem::exists(m_serverFolder.Path() / "players/1009.player"));
+    EXPECT_TRUE(std::filesystem::exists(m_serverFolder.Path() / "players/1.player"));
 
     Reboot();
     m_log.TakeErrors();
@@ -65,8 +69,9 @@ TEST_F(StandInServerTest, APlayerSurvivesARestartAndOldPlayerFilesMoveIntoTheDat
     Sync();
     EXPECT_THAT(Received<Protocol::Settings>().back().Values, testing::Contains(std::pair<int32_t, int64_t>(900, 5)));
     m_server->WithWorld([](Server::World& world) {
-        EXPECT_EQ(world.Players.Find(7)->UserName, "Old");
-        EXPECT_EQ(world.CreatePlayer("").UserID, 10);
+        EXPECT_EQ(world.Players.Find(1007)->UserName, "Old");
+        EXPECT_NE(world.Players.Find(1)->UserName, "Clash");
+        EXPECT_EQ(world.CreatePlayer("").UserID, 1010);
     });
 }
 

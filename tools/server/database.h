@@ -17,8 +17,8 @@ struct sqlite3_stmt;
 namespace Server {
 
 // The stand-in's world on disk: one SQLite file. Every statement is prepared once and takes its values as bound
-// parameters, never as text pasted into the SQL. Work happens in transactions that the server opens around each thing it
-// handles, so that what a client was told is on disk before the answer leaves.
+// parameters, never as text pasted into the SQL. Work happens in transactions that the server opens around each thing
+// it handles, so that what a client was told is on disk before the answer leaves.
 class Database {
 public:
     // Bytes to be stored as they are; other strings are bound as text.
@@ -65,13 +65,15 @@ public:
     template <class... Args>
     std::optional<int64_t> Int(std::string_view sql, const Args&... args) {
         std::optional<int64_t> result;
-        ForEach(sql, [&](const Row& row) { result = result ? result : row.OptionalInt(0); }, args...);
+        ForEach(
+            sql, [&](const Row& row) { result = result ? result : row.OptionalInt(0); }, args...);
         return result;
     }
     template <class... Args>
     std::optional<std::string> Text(std::string_view sql, const Args&... args) {
         std::optional<std::string> result;
-        ForEach(sql, [&](const Row& row) { result = result ? result : row.OptionalText(0); }, args...);
+        ForEach(
+            sql, [&](const Row& row) { result = result ? result : row.OptionalText(0); }, args...);
         return result;
     }
     int64_t LastInsertID() const;

@@ -35,6 +35,7 @@ PlayerStore::PlayerStore(Database& database, const std::filesystem::path& legacy
 
 void PlayerStore::ImportFiles(const std::filesystem::path& folder) {
     std::error_code missing;
+    std::vector<std::filesystem::path> imported;
     for (const auto& file : std::filesystem::directory_iterator(folder, missing)) {
         const std::string name = file.path().filename();
         int userID = 0;
@@ -49,25 +50,20 @@ void PlayerStore::ImportFiles(const std::filesystem::path& folder) {
             if (player->UserID != userID) {
                 throw std::runtime_error("it does not hold that player");
             }
-            if (!m_entries.contains(userID)) {
-                m_entries[userID] = {.Record = player};
+            if (m_entries.contains(userID)) {
+                throw std::runtime_error("the database holds another player of that number");
             }
+            m_entries[userID] = {.Record = player};
+            imported.push_back(file.path());
         } catch (const std::runtime_error& error) {
             Log::Error("Skipping {}: {}", file.path().string(), error.what());
             continue;
         }
     }
-    m_database.Transact([&] {
-        SaveChanges();
-        for (const auto& file : std::filesystem::directory_iterator(folder, missing)) {
-            int userID = 0;
-            const std::string name = file.path().filename();
-            std::from_chars(name.data(), name.data() + name.size(), userID);
-            if (m_entries.contains(userID) && file.path() == folder / fmt::format("{}.player", userID)) {
-                std::filesystem::remove(file.path());
-            }
-        }
-    });
+    m_database.Transact([&] { SaveChanges(); });
+    for (const std::filesystem::path& file : imported) {
+        std::filesystem::remove(file);
+    }
 }
 
 Shared<Player> PlayerStore::Create() {

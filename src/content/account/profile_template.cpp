@@ -1,9 +1,11 @@
 #include "content/account/account_views.h"
 
 #include "content/common/players.h"
+#include "content/guild/guild_templates.h"
 #include "content/home/player_labels.h"
 #include "content/items/items.h"
 #include "game/ui/common/country_flag.h"
+#include "game/ui/social/guild/guild_widgets.h"
 #include "game/ui/social/profile/player_labels.h"
 #include "game/ui/social/profile/profile_view.h"
 
@@ -19,7 +21,7 @@ void AddIdentity(Object& list, ProfileView& view) {
     Object& who = Kit::Row(list, "Player", {.spacing = 20, .align = Align::Center});
     view.m_flag = Kit::Flag(who, "Flag");
     view.m_textUsername = Kit::PlayerText(who, "Name", {.size = Metrics::TitleText, .outline = true});
-    view.m_textGuildName = Kit::PlayerText(list, "Guild", {.color = Palette::Violet});
+    view.m_guildLabel = GuildLabelTemplate.Instantiate(list);
     view.m_playerTag = Kit::PlayerTag(list, "Tag");
 
     Object& standing = Kit::Row(list, "Standing", {.spacing = Metrics::Spacing, .align = Align::Center});

@@ -130,6 +130,8 @@ void AddAbout(Object& list, SettingsActions& actions) {
     url.m_text = website.Owner().FindInChildren<Zarn::TextLocalizer>();
     url.m_url = GameData::Config->GameWebsiteURL;
     Kit::OnClick(website, url, &OpenURL::OnClick);
+    Kit::OnClick(Kit::TextButton(list, "Invite Friends", "MI_INVITE_FRIENDS", Palette::Green, RowHeight), actions,
+                 &SettingsActions::OpenInviteFriends);
 
     constexpr Kit::TextOptions Quiet{.size = Metrics::SmallText, .color = Palette::Muted};
     Object& makers = Kit::Row(list, "Credits", {.spacing = 12, .align = Align::Center});

@@ -3,6 +3,7 @@
 #include "content/chat/chat_views.h"
 #include "content/common/labels.h"
 #include "content/common/scrolling.h"
+#include "content/guild/guild_templates.h"
 #include "content/home/menu_screen.h"
 #include "content/home/player_labels.h"
 #include "engine/animation/animation.h"
@@ -154,7 +155,7 @@ void BuildMainView(Object& root) {
     // The chat bar stands at the foot of the home screen while the setting puts it there.
     play.Owner().Get<PlayScreen>().m_chatButton = ChatBarTemplate.Instantiate(root);
     AddLockedPage(navigator, "Defence Page", "TAB_DEFENCE");
-    AddLockedPage(navigator, "Guild Page", "TAB_GUILD");
+    BuildGuildPage(AddPage(navigator, "Guild Page", "TAB_GUILD"));
     StartOn(navigator, play.Owner());
 }
 

@@ -6,6 +6,7 @@
 #include "content/battle_ui/battle_views.h"
 #include "content/chat/chat_views.h"
 #include "content/common/popups.h"
+#include "content/guild/guild_templates.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
 #include "content/items/items.h"
@@ -49,6 +50,9 @@ void AddViews(Object& views) {
     SettingsViewTemplate.Instantiate(views);
     AccountSyncDialogTemplate.Instantiate(views);
     AccountDeleteDialogTemplate.Instantiate(views);
+
+    // Guilds.
+    AddGuildViews(views);
 
     // Chat, inbox and the developer's debug view.
     AddChatViews(views);

@@ -15,9 +15,9 @@ struct Command {
 
 Command::Function Wait, Sleep, Until, UntilGone, UntilText;
 Command::Function Tap, Hold, Drag, PressKey, Type, RunMonkey;
-Command::Function Shot, Tree;
+Command::Function Shot, Tree, PrintClipboard;
 Command::Function Autoplay, Smite, WasteTurns, PrintLayout;
-Command::Function ControlServer, Restart, OpenScene, Recode;
+Command::Function ControlServer, Restart, OpenScene, Recode, OpenLink;
 
 // clang-format off
 inline constexpr Command Commands[] = {
@@ -34,6 +34,7 @@ inline constexpr Command Commands[] = {
     {"monkey", "N: so many random taps, drags and back presses; fails if the input stays blocked", RunMonkey},
     {"shot", "FILE.png", Shot},
     {"tree", "[NAME]: prints the active objects", Tree},
+    {"clipboard", "prints what the game has copied, on a line of its own", PrintClipboard},
     {"autoplay", "[SHOTS]: aims, fires and dismisses introductions until the battle ends, or only so often", Autoplay},
     {"smite", "like autoplay, but every shot also destroys all blocks in sight", Smite},
     {"waste-turns", "like autoplay, but ends every turn as soon as the volley is off", WasteTurns},
@@ -42,6 +43,7 @@ inline constexpr Command Commands[] = {
     {"restart", "starts the client afresh on the same data", Restart},
     {"scene", "NAME: signs in as a guest if asked to, and opens that scene once the start-up is over", OpenScene},
     {"recode", "HEX: decodes a frame, encodes it again and prints that", Recode},
+    {"link", "URL: opens an app link, as the system would hand it to the game", OpenLink},
 };
 // clang-format on
 

@@ -4,6 +4,7 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
+#include "platform/window.h"
 
 namespace Drive {
 namespace {
@@ -35,6 +36,11 @@ void Print(const std::vector<Object*>& objects, int depth) {
 }
 
 } // namespace
+
+void PrintClipboard(Driver&, Arguments&) {
+    fmt::print("{}\n", Clipboard::Text());
+    std::fflush(stdout);
+}
 
 void Shot(Driver& driver, Arguments& arguments) {
     driver.GetClient().GetRenderer().SaveScreenshot(arguments.Rest());

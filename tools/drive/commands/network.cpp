@@ -1,4 +1,5 @@
 #include "drive/commands/commands.h"
+#include "game/ui/social/guild/guild_info_view.h"
 #include "server/script_commands.h"
 #include "zarn/net/connection.h"
 
@@ -22,6 +23,10 @@ void OpenScene(Driver& driver, Arguments& arguments) {
 
 void Recode(Driver&, Arguments& arguments) {
     fmt::print("{}\n", Server::Recode(arguments.Rest()));
+}
+
+void OpenLink(Driver&, Arguments& arguments) {
+    DeepLinkManager::OnLink.Raise(arguments.Rest());
 }
 
 } // namespace Drive

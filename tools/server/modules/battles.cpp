@@ -112,7 +112,7 @@ void OnFindOpponent(Session& session, const Protocol::FindOpponent&) {
     if (player.Battle) {
         Belongings(session).Refuse(price);
     } else if (Belongings(session).TrySpend(price)) {
-        player.Match = MakeShared<Protocol::OpponentFound>(Bots::MakeOpponent(session.Tables(), player));
+        player.Match = MakeShared<Protocol::OpponentFound>(Bots::MakeOpponent(session.GetWorld(), player));
         player.Match->PreBattleDuration = PreBattleDuration;
         player.Match->BattleStartsAt = Clock::UtcNow() + PreBattleDuration;
         SetStakes(*player.Match, player.Rating);

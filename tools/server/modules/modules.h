@@ -18,15 +18,16 @@ void RegisterLiveOps(Handlers& handlers);
 void RegisterCampaigns(Handlers& handlers);
 void RegisterTutorials(Handlers& handlers);
 void RegisterBattles(Handlers& handlers);
+void RegisterGuilds(Handlers& handlers);
 void RegisterChat(Handlers& handlers);
 void RegisterModeration(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
-    &RegisterEnvironments, &RegisterAccount,    &RegisterConnection, &RegisterGameData,
-    &RegisterInstance,     &RegisterProfiles,   &RegisterSettings,   &RegisterInventory,
-    &RegisterPurchases,    &RegisterGenerators, &RegisterLiveOps,    &RegisterCampaigns,
-    &RegisterTutorials,    &RegisterBattles,    &RegisterChat,       &RegisterModeration,
+    &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,  &RegisterInstance,
+    &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterPurchases, &RegisterGenerators,
+    &RegisterLiveOps,      &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,   &RegisterGuilds,
+    &RegisterChat,         &RegisterModeration,
 };
 
 } // namespace Server

@@ -5,6 +5,7 @@
 #include "server/rules/belongings.h"
 #include "server/rules/bots.h"
 #include "server/rules/chat_store.h"
+#include "server/rules/guild_world.h"
 #include "server/rules/standing.h"
 
 namespace Server {
@@ -26,10 +27,18 @@ void SendAccount(Session& session) {
 
 void OnGetPlayerProfile(Session& session, const Protocol::GetPlayerProfile& request) {
     const Shared<Protocol::PlayerProfile> bot = session.GetPlayer().LastOpponent;
-    if (const Shared<Player> player = session.GetWorld().Players.Find(request.UserID)) {
-        session.Send(Standing::ProfileOf(session.Tables(), *player));
-    } else if (bot && bot->UserID == request.UserID) {
+    // The last opponent is shown with the deck it played.
+    if (bot && bot->UserID == request.UserID) {
         session.Send(*bot);
+    } else if (const Shared<Player> player = session.GetWorld().Players.Find(request.UserID)) {
+        Protocol::PlayerProfile profile = Standing::ProfileOf(session.Tables(), *player);
+        World& world = session.GetWorld();
+        if (const auto membership = GuildWorld::MembershipOf(world, player->UserID)) {
+            if (const auto guild = GuildWorld::Load(world, membership->GuildID)) {
+                profile.GuildInfo = MakeShared<Protocol::Guilds::GuildInfo>(GuildWorld::InfoOf(world, *guild));
+            }
+        }
+        session.Send(profile);
     }
 }
 

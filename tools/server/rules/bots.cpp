@@ -51,14 +51,39 @@ std::vector<ItemLevelPair> PickDeck(Zarn::Table<Card> cards, const InventoryCont
     return picked;
 }
 
-Protocol::PlayerProfile MakeProfile(const GameTables& tables, const Protocol::PlayerProfile& rival) {
+// One of the few bots nearest to the rating.
+const Player* NearestBot(const World& world, float rating) {
+    constexpr size_t Choices = 5;
+    std::vector<const Player*> bots;
+    world.Players.ForEach([&](Player& player) {
+        if (player.IsBot) {
+            bots.push_back(&player);
+        }
+    });
+    const size_t count = std::min(Choices, bots.size());
+    std::ranges::partial_sort(bots, bots.begin() + static_cast<std::ptrdiff_t>(count), {},
+                              [&](const Player* bot) { return std::abs(bot->Rating - rating); });
+    return count == 0 ? nullptr : bots[Dice().Range(0, static_cast<int>(count))];
+}
+
+Protocol::PlayerProfile MakeProfile(const World& world, const Protocol::PlayerProfile& rival) {
+    const GameTables& tables = world.Sheets.Tables();
     // Negative, so that it is no player's.
-    const int userID = -Dice().Range(1, 1'000'000);
+    int userID = -Dice().Range(1, 1'000'000);
+    std::optional<std::string> name = RandomName(tables);
+    std::string country = Zarn::Extensions::GetRandom(Countries, Dice());
+    float rating = std::max(0.0f, rival.Rating + static_cast<float>(Dice().Range(-RatingSpread, RatingSpread + 1)));
+    if (const Player* bot = NearestBot(world, rival.Rating)) {
+        userID = bot->UserID;
+        name = bot->UserName;
+        country = bot->CountryCode.value_or(country);
+        rating = bot->Rating;
+    }
     Protocol::PlayerProfile profile{
         .UserID = userID,
-        .UserName = RandomName(tables),
-        .CountryCode = Zarn::Extensions::GetRandom(Countries, Dice()),
-        .Rating = std::max(0.0f, rival.Rating + static_cast<float>(Dice().Range(-RatingSpread, RatingSpread + 1))),
+        .UserName = name,
+        .CountryCode = country,
+        .Rating = rating,
         .XP = rival.XP,
         .IsBot = true,
         .PlayerTag = Standing::TagOf(userID),
@@ -101,9 +126,10 @@ std::string RandomName(const GameTables& tables) {
     return firstWord + " " + PickWord(tables, 1);
 }
 
-Protocol::OpponentFound MakeOpponent(const GameTables& tables, Player& player) {
+Protocol::OpponentFound MakeOpponent(World& world, Player& player) {
+    const GameTables& tables = world.Sheets.Tables();
     const Protocol::PlayerProfile rival = Standing::ProfileOf(tables, player);
-    const auto profile = MakeShared<Protocol::PlayerProfile>(MakeProfile(tables, rival));
+    const auto profile = MakeShared<Protocol::PlayerProfile>(MakeProfile(world, rival));
     const ArenaRow& arena = *Standing::ArenaFor(tables, profile->Rating);
     const auto addDeck = [&](const auto& cards, const Ptr<const InventoryContextRow>& context) {
         const auto deck = PickDeck(cards, *tables.WellKnown[context], arena, AverageLevel(rival.Items));

@@ -7,8 +7,9 @@ namespace Server::Bots {
 // Two words from the sheet of names.
 std::string RandomName(const GameTables& tables);
 
-// An opponent near the player's rating and card levels, with a new layout. The times and stakes are left open.
-Protocol::OpponentFound MakeOpponent(const GameTables& tables, Player& player);
+// An opponent near the player's rating and card levels, with a new layout. The times and stakes are left open. The
+// opponent is one of the world's bot players when it has any, near the player's rating.
+Protocol::OpponentFound MakeOpponent(World& world, Player& player);
 
 // The field before the first shot, as the client would report it.
 Protocol::BattleState::GameState OpeningState(const GameTables& tables, const Protocol::DefenderLayout& layout,

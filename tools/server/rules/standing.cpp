@@ -51,9 +51,10 @@ Protocol::PlayerProfile ProfileOf(const GameTables& tables, Player& player) {
     Protocol::PlayerProfile profile{
         .UserID = player.UserID,
         .UserName = player.UserName,
-        .CountryCode = "FI",
+        .CountryCode = player.CountryCode.value_or("FI"),
         .Rating = player.Rating,
         .XP = static_cast<float>(belongings.Count(*tables.WellKnown[CurrencyItemRow::Xp])),
+        .IsBot = player.IsBot,
         .PlayerTag = TagOf(player.UserID),
     };
     for (const Belongings::Stack& card : belongings.Equipped()) {

@@ -1,5 +1,7 @@
 #include "game/ui/battle/result/level_result_view.h"
 
+#include "game/ui/social/guild/guild_info_view.h"
+
 #include "game/battle/game_manager.h"
 #include "game/battle/ui/ingame_view.h"
 #include "game/data/game_data.h"
@@ -50,6 +52,9 @@ void LevelResultView::Prepare(const Protocol::CampaignBattleResults& msg) {
     };
     if (std::ranges::any_of(GameData::Config->RequestAppRating, isThisLevel)) {
         Zarn::AppRating::Instance->SetRequest(true);
+    }
+    if (std::ranges::any_of(GameData::Config->RequestFriendInvite, isThisLevel)) {
+        InvitePlayersView::SetRequest(true);
     }
 }
 

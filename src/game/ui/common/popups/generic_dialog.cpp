@@ -17,6 +17,8 @@ GenericDialog& GenericDialog::Create(std::string title, std::string body, bool c
 void GenericDialog::AddButton(std::string text, Action onClick, CustomizableButton::Color color,
                               CustomizableButton::Shortcut shortcut) {
     m_buttonParent->SetActive(true);
-    m_buttonPrefab.Instantiate(*m_buttonParent)
-        .Prepare(std::move(text), std::move(onClick), color, std::move(shortcut));
+    CustomizableButton& button = m_buttonPrefab.Instantiate(*m_buttonParent);
+    // Named for its text, so that scripts and tutorials can tell the buttons apart.
+    button.Owner().SetName(text);
+    button.Prepare(std::move(text), std::move(onClick), color, std::move(shortcut));
 }

@@ -1,5 +1,7 @@
 #include "game/ui/menu/home/main_view.h"
 
+#include "game/ui/social/guild/guild_info_view.h"
+
 #include "game/systems/instance_system.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
@@ -22,5 +24,9 @@ Routine MainView::PopupSequence() {
     OnEnter.Raise();
     if (!TutorialManager::InTutorial()) {
         Zarn::AppRating::Instance->ShowIfRequested();
+        // The review prompt and the invitation come last, in that order.
+        if (IsTopmost()) {
+            InvitePlayersView::ShowIfRequested();
+        }
     }
 }

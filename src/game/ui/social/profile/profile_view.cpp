@@ -10,10 +10,13 @@
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/reply_wait.h"
 #include "game/ui/menu/cards/card.h"
+#include "game/ui/social/guild/guild_info_view.h"
+#include "game/ui/social/guild/guild_widgets.h"
 #include "game/ui/social/profile/player_labels.h"
 #include "game/ui/social/profile/trophy_label.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/connection.h"
+#include "zarn/ui/view_manager.h"
 
 namespace {
 
@@ -94,7 +97,10 @@ void ProfileView::OnPlayerProfileHandler(const Protocol::PlayerProfile& profile)
     m_contentLoading->SetActive(false);
     m_contentDefault->SetActive(true);
 
-    ShowGuildName(*m_textGuildName, GuildNameOf(profile));
+    m_guildLabel->Owner().SetActive(profile.GuildInfo != nullptr);
+    if (profile.GuildInfo) {
+        m_guildLabel->Prepare(*profile.GuildInfo, !GetViewManager().Has<GuildInfoView>());
+    }
     m_textUsername->SetText(profile.UserName.value_or(""));
     m_playerTag->Prepare(profile.PlayerTag);
     m_flag->Prepare(profile.CountryCode);

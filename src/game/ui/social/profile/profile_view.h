@@ -6,6 +6,7 @@
 #include "zarn/ui/view.h"
 
 class CountryFlag;
+class GuildLabel;
 class PlayerTagLabel;
 class ScrollView;
 class Text;
@@ -26,7 +27,7 @@ public:
     Ref<CountryFlag> m_flag;
     Ref<Text> m_textXPLevel;
     Ref<TrophyLabel> m_trophyLabel;
-    Ref<Text> m_textGuildName;
+    Ref<GuildLabel> m_guildLabel;
     Ref<Object> m_attackDeckParent;
     Ref<Object> m_defenseDeckParent;
     Ref<Object> m_heroDeckParent;

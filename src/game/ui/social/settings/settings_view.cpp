@@ -1,5 +1,7 @@
 #include "game/ui/social/settings/settings_view.h"
 
+#include "game/ui/social/guild/guild_info_view.h"
+
 #include "engine/async/random.h"
 #include "engine/scene/application.h"
 #include "engine/ui/text.h"
@@ -38,6 +40,10 @@ void SettingsActions::OpenDiscord() {
 
 void SettingsActions::DeleteAccount() {
     Zarn::View::Create<AccountDeleteDialog>().Show();
+}
+
+void SettingsActions::OpenInviteFriends() {
+    Zarn::View::Create<InvitePlayersView>().Show();
 }
 
 void ShowQuitDialog::Show() {

@@ -36,6 +36,7 @@ public:
     void OpenSupport();
     void OpenDiscord();
     void DeleteAccount();
+    void OpenInviteFriends();
 };
 
 // Asks whether to leave the game.

@@ -1,0 +1,207 @@
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/data/game_data.h"
+#include "game/data/rows/guild_rows.h"
+#include "game/data/rows/item_rows.h"
+#include "game/systems/account.h"
+#include "game/systems/social/guilds.h"
+#include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/popups/generic_dialog.h"
+#include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_info_view.h"
+#include "game/ui/social/guild/guild_members.h"
+#include "game/ui/social/guild/guild_search_view.h"
+#include "platform/encoding.h"
+#include "protocol/game_messages.h"
+#include "server/rules/belongings.h"
+#include "server/rules/guild_world.h"
+#include "support/client_test.h"
+#include "zarn/data/localization.h"
+#include "zarn/protocol/message_serializer.h"
+#include "zarn/ui/view_manager.h"
+
+namespace {
+
+namespace Wire = Protocol::Guilds;
+using Role = Wire::Member::RoleType;
+using Mode = Wire::Settings::JoinModeType;
+
+TEST(DeepLinkTest, FindsEachKeyAnywhereAndStopsAtTheFirstCharacterThatIsNoWordCharacter) {
+    const struct {
+        const char* Link;
+        const char* Key;
+        std::optional<std::string> Value;
+    } cases[] = {
+        {"pellmoor://guild_invite?tag=G1&token=abc", "token", "abc"},
+        {"pellmoor://guild_invite?token=abc&tag=G1", "tag", "G1"},
+        {"pellmoor://guild_invite?tag=G1-2&token=a", "tag", "G1"},
+        {"pellmoor://guild_invite?tag=Kylä_7!x", "tag", "Kylä_7"},
+        {"pellmoor://guild_invite?tag=&tag=B", "tag", "B"},
+        {"pellmoor://guild_invite?token=a", "tag", std::nullopt},
+        {"", "tag", std::nullopt},
+    };
+    for (const auto& [link, key, expected] : cases) {
+        std::string value = "stale";
+        EXPECT_EQ(DeepLinkManager::TryGetQueryParam(link, key, value), expected.has_value()) << link;
+        EXPECT_EQ(value, expected.value_or("")) << link;
+    }
+}
+
+class GuildScreensTest : public ClientTest {
+protected:
+    void SetUp() override {
+        Boot();
+        StepSeconds(0.5f);
+        TutorialManager::Instance->CompleteAllTutorials();
+        WithPlayer([&](Server::Player& player) { m_me = player.UserID; });
+    }
+
+    template <class T>
+    static T& Open() {
+        T& view = Zarn::View::Create<T>();
+        view.Show();
+        StepSeconds(0.5f);
+        return view;
+    }
+
+    // Joins an open bot guild and takes the role; returns its members, the player not among them.
+    std::vector<int> JoinBotGuild(Role role) {
+        int64_t guildID = 0;
+        std::vector<int> members;
+        m_server->WithWorld([&](Server::World& world) {
+            guildID = *world.Data.Int("SELECT guild_id FROM guilds WHERE join_mode = 0 AND rating_requirement = 0 AND "
+                                      "(SELECT COUNT(*) FROM members m WHERE m.guild_id = guilds.guild_id) < 30");
+            members = Server::GuildWorld::MemberIDs(world, guildID);
+        });
+        Zarn::Connection::Send(Wire::Join{.GuildID = guildID});
+        Sync();
+        SetRole(m_me, role);
+        return members;
+    }
+
+    void SetRole(int userID, Role role) {
+        m_server->WithWorld([&](Server::World& world) {
+            world.Data.Run("UPDATE members SET role = ? WHERE user_id = ?", role, userID);
+        });
+        Push(Wire::MemberChanged{.UserID = userID, .Role = role});
+    }
+
+    GuildMemberTooltip& TooltipOf(int userID) {
+        auto& view = Open<GuildMembersView>();
+        view.Prepare();
+        StepSeconds(0.2f);
+        for (GuildMemberLabel* label : view.Owner().FindAllInChildren<GuildMemberLabel>()) {
+            if (label->UserID() == userID) {
+                label->OnClick();
+                StepSeconds(0.2f);
+                // A shown tooltip moves to the tooltips' layer.
+                Object* root = &label->Owner();
+                while (root->Parent()) {
+                    root = root->Parent();
+                }
+                return *root->FindInChildren<GuildMemberTooltip>();
+            }
+        }
+        throw std::runtime_error("no label for that member");
+    }
+
+    int m_me = 0;
+};
+
+TEST_F(GuildScreensTest, TheDefaultSearchSendsTheDefaultSettings) {
+    auto& view = Open<GuildSearchView>();
+    view.Prepare(false);
+    view.Search();
+    Sync();
+    Zarn::MessageSerializer serializer;
+    serializer.RegisterTypesWithOpcode(true, Protocol::GameMessages());
+    ASSERT_EQ(Sent<Wire::SearchGuilds>().size(), 1u);
+    EXPECT_EQ(Encoding::ToHex(serializer.Serialize(Sent<Wire::SearchGuilds>()[0])), "11040a0010011801");
+}
+
+TEST_F(GuildScreensTest, TheFooterOffersWhatTheGuildAllows) {
+    auto& view = Open<GuildInfoView>();
+    const auto info = [](int64_t id, Mode mode, int members) {
+        return Wire::GuildInfo{.GuildID = id,
+                               .Settings = MakeShared<Wire::Settings>(Wire::Settings{.Name = "G", .JoinMode = mode}),
+                               .MemberCount = members,
+                               .MemberCountMax = 30};
+    };
+    const auto footer = [&] {
+        return std::tuple(view.m_footerContent->IsActive(), view.m_joinButton->IsActive(),
+                          view.m_applyButton->IsActive());
+    };
+    view.Prepare(info(9001, Mode::Open, 30));
+    EXPECT_EQ(footer(), std::tuple(true, false, true)) << "a full open guild takes applications";
+    view.Prepare(info(9002, Mode::Invite, 3));
+    EXPECT_FALSE(view.m_footerContent->IsActive()) << "an invite-only guild has nothing for the uninvited";
+    Push(Wire::PlayerJoinInviteAdded{.GuildID = 9001});
+    view.Prepare(info(9001, Mode::Open, 30));
+    EXPECT_EQ(footer(), std::tuple(true, true, false)) << "an invitation lets the player join";
+}
+
+TEST_F(GuildScreensTest, ALateResultForAnotherGuildIsIgnored) {
+    auto& view = Open<GuildInfoView>();
+    view.Prepare(2);
+    // Another screen asks for another guild, and its answer comes last.
+    Zarn::Connection::Send(Wire::GetGuild{.GuildID = 1});
+    Sync();
+    ASSERT_TRUE(view.m_guildLabel->Info());
+    EXPECT_EQ(view.m_guildLabel->Info()->GuildID, 2);
+}
+
+TEST_F(GuildScreensTest, TheTooltipOffersTheActionsOfTheOwnRole) {
+    const std::vector<int> members = JoinBotGuild(Role::Elder);
+    GuildMemberTooltip& elder = TooltipOf(members[1]);
+    EXPECT_TRUE(elder.CanDemote());
+    EXPECT_FALSE(elder.CanPromote());
+    EXPECT_TRUE(elder.CanKick());
+    EXPECT_FLOAT_EQ(elder.m_buttonPromoteCanvas->Alpha(), 0.4f);
+    elder.Remove();
+
+    GuildMemberTooltip& self = TooltipOf(m_me);
+    EXPECT_TRUE(self.CanDemote()) << "an elder may demote himself";
+    EXPECT_FALSE(self.CanKick());
+    self.Remove();
+
+    SetRole(members[0], Role::Elder);
+    SetRole(m_me, Role::Leader);
+    const std::string name = Guilds::Instance->Guild()->Members.Find(members[1])->Name.value_or("");
+    TooltipOf(members[1]).Promote();
+    StepSeconds(0.3f);
+    const std::string expected =
+        fmt::format(fmt::runtime(Zarn::Localization::Get("MI_CONFIRM_PROMOTE_AS_LEADER")), name,
+                    Zarn::Localization::Get("GUILD_ROLE_LEADER"), Zarn::Localization::Get("GUILD_ROLE_ELDER"));
+    const auto* dialog = dynamic_cast<GenericDialog*>(&*Zarn::ViewManager::GetByName("Views")->Stack().back());
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(dialog->m_textBody->GetText(), expected);
+}
+
+TEST_F(GuildScreensTest, ALeaderWithOthersInTheGuildIsAskedToHandItOnAndNothingIsSent) {
+    JoinBotGuild(Role::Leader);
+    auto& options = Open<GuildOptionsView>();
+    options.Prepare();
+    options.LeaveGuild();
+    Sync();
+    EXPECT_TRUE(Sent<Wire::RemoveMember>().empty());
+    EXPECT_TRUE(Guilds::Instance->Guild());
+}
+
+TEST_F(GuildScreensTest, SettingsThatNoSelectorOffersAreKeptUntilThePlayerPicks) {
+    JoinBotGuild(Role::Leader);
+    auto settings = MakeShared<Wire::Settings>(*Guilds::Instance->Guild()->Settings);
+    settings->IconID = 7; // a row without an order
+    settings->RatingRequirement = 75;
+    Push(Wire::SettingsChanged{.Settings = settings});
+    auto& view = Zarn::View::Create<GuildCreationView>();
+    view.Prepare(*Guilds::Instance->Guild());
+    view.Show();
+    StepSeconds(0.5f);
+    EXPECT_EQ(view.GetInfo().IconID, 7);
+    EXPECT_EQ(view.GetInfo().RatingRequirement, 75);
+    view.Save();
+    Sync();
+    EXPECT_TRUE(Sent<Wire::UpdateSettings>().empty()) << "nothing changed";
+}
+
+} // namespace
