@@ -46,6 +46,11 @@ protected:
                     m_otherFrames.emplace_back(frame);
                 },
         });
+        // The line is open once the server has said something.
+        Await([&] {
+            const std::scoped_lock lock(m_mutex);
+            return !m_otherFrames.empty();
+        });
         SendAsOther(Zarn::Protocol::JoinInstance{});
         Await([&] { return !OtherReceived<Zarn::Protocol::InstanceJoined>().empty(); });
         Clock::Set(Clock::UtcNow());

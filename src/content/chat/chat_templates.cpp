@@ -303,9 +303,9 @@ void BuildInboxLabel(Object& root) {
     label.m_textTitle = Kit::Label(head, "Title", "", {.size = 42, .color = Palette::Ink, .align = TextAlign::Left});
     Kit::FlexWidth(*label.m_textTitle);
     label.m_timeStamp = Kit::TimeStamp(head, "Time", {.size = 30, .color = Palette::Grey});
-    Object& unread = Kit::Size(Kit::Group(head, "Unread"), 28, 28);
-    Kit::Picture(unread, "Dot", Shapes::Rounded(14), Palette::Red);
-    label.m_notificationBadge = unread.Add<NotificationBadge>();
+    label.m_notificationBadge = Kit::Badge(card, {}, {-8, 8});
+    label.m_notificationBadge->Owner().SetName("Unread");
+    Kit::Size(Kit::Picture(*label.m_notificationBadge, "Dot", Shapes::Rounded(16), Palette::Red), 32, 32);
 
     Object& body = Kit::Column(card, "Body", {.spacing = 8});
     label.m_bodyContent = body;

@@ -110,7 +110,12 @@ TEST_F(ChatScreensTest, AnInboxRewardIsClaimedOnceAndThenTheMessageCanGo) {
         label = each->m_textTitle->TextID() == "T" ? each : label;
     }
     ASSERT_TRUE(label);
-    EXPECT_EQ(m_log.TakeErrors().size(), 1u);
+    // Only the cut-off frame is logged, once for each time the list was built.
+    const auto errors = m_log.TakeErrors();
+    ASSERT_FALSE(errors.empty());
+    for (const auto& error : errors) {
+        EXPECT_THAT(error, testing::HasSubstr("Skipped an attachment of inbox message 900"));
+    }
     EXPECT_EQ(label->m_textBody->TextID(), "B");
     ASSERT_EQ(label->RewardLabels().size(), 1u);
     EXPECT_FALSE(label->m_toolBar->IsActive());
@@ -197,7 +202,7 @@ TEST_F(ChatScreensTest, OnlyTrimmedTextIsSentAndABanExplainsItself) {
 }
 
 TEST_F(ChatScreensTest, TheDebugViewChangesLevelsWithinTheirBounds) {
-    Open<DebugView>();
+    Open<DebugView>().ShowItems();
     auto& selection = *Scenes::Find<DebugItemSelection>(Inactive::Include);
     std::vector<Ptr<const ItemRow>> rows(GameData::ProjectileItems.begin(), GameData::ProjectileItems.end());
     selection.ShowTable(rows);

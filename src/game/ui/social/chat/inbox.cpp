@@ -9,9 +9,10 @@
 #include "game/ui/common/labels/time_labels.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/menu/items/item_label_base.h"
+#include "game/ui/social/guild/guild_info_view.h"
+#include "platform/browser.h"
 #include "protocol/chat_attachments.h"
 #include "protocol/guilds.h"
-#include "platform/browser.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/connection.h"
 
@@ -20,7 +21,9 @@ namespace {
 using MessageFlags = Protocol::ChatMessage::MessageFlags;
 
 void ShowGuildInfo(int64_t guildID) {
-    Log::Info("PENDING guild info {}", guildID);
+    auto& view = Zarn::View::Create<GuildInfoView>();
+    view.Prepare(guildID);
+    view.Show();
 }
 
 } // namespace
@@ -57,7 +60,8 @@ void InboxMessageLabel::Prepare(ChatMessages& messages, const Shared<ChatGroup>&
     }
     m_rewardContent->SetActive(!m_rewardLabels.empty());
     if (m_allowDelete) {
-        AddButton("MI_DELETE_MESSAGE", [this] { DeleteMessage(); }, CustomizableButton::Color::Red);
+        AddButton(
+            "MI_DELETE_MESSAGE", [this] { DeleteMessage(); }, CustomizableButton::Color::Red);
         m_deleteButton = m_buttonParent->Children().back()->Get<CustomizableButton>();
         m_toolBar->SetActive(true);
     }
@@ -79,8 +83,8 @@ void InboxMessageLabel::HandleAttachment(const Zarn::Bytes& attachment) {
             return;
         }
         m_rewardContent->SetActive(true);
-        if (ItemLabelBase* label = ItemLabelBase::Create(row, item->Count, *m_rewardParent,
-                                                         {.interactable = true, .showName = false})) {
+        if (ItemLabelBase* label =
+                ItemLabelBase::Create(row, item->Count, *m_rewardParent, {.interactable = true, .showName = false})) {
             m_rewardLabels.emplace_back(*label);
         }
     } else if (const auto* link = decoded.As<Protocol::ChatAttachmentExternalLink>()) {
