@@ -40,9 +40,10 @@ void ScriptedServer::Run(std::string_view command) {
     } else if (command.starts_with(Say)) {
         // Another player writes in the chat for everyone.
         Running().WithWorld([text = std::string(command.substr(Say.size()))](World& world) {
-            Shared<Player> other = world.Players.FindFirst([](const Player& player) { return player.PublicKey == "script"; });
+            Shared<Player> other =
+                world.Players.FindFirst([](const Player& player) { return player.PublicKey == "script"; });
             Player& writer = other ? *other : world.CreatePlayer("script");
-            writer.UserName = writer.UserName.value_or("Rosa");
+            writer.UserName = "Rosa";
             ChatStore::Deliver(world, ChatStore::GlobalGroupID,
                                ChatStore::Post(world, ChatStore::GlobalGroupID, writer.UserID, *writer.UserName, text));
         });

@@ -53,6 +53,8 @@ ChatChannelDropdownController& AddChannelSelector(Kit::Node parent, float width)
     auto& controller = root.Add<ChatChannelDropdownController>();
     controller.m_selectedChannelLabel = ChannelLabelTemplate.Instantiate(root);
     Kit::Stretch(*controller.m_selectedChannelLabel);
+    // Its own button would swallow the press that opens the list.
+    controller.m_selectedChannelLabel->Owner().FindInChildren<Button>()->SetEnabled(false);
     Kit::Place(Kit::Icon(root, "Arrow", "ui/down", 40), Kit::At::Right, Vec2(40), {-20, 0});
     controller.m_dropdownTooltipPrefab = ChannelTooltipTemplate;
     controller.m_tooltipPos = Kit::Place(Kit::Group(root, "Tooltip Position"), Kit::At::Bottom, {0, 0});
@@ -253,7 +255,7 @@ void BuildReportView(Object& root) {
     view.m_inputField->m_characterLimit = 200;
     MarkupOff(*view.m_inputField);
     view.m_inputField->OnValueChanged.Subscribe(&view, &ChatReportView::OnInput);
-    Button& send = Kit::TextButton(panel, "Send", "MI_REPORT", Palette::Orange);
+    Button& send = Kit::TextButton(panel, "Send Report", "MI_REPORT", Palette::Orange);
     view.m_buttonCanvasGroup = send.Owner().Add<CanvasGroup>();
     Kit::OnClick(send, view, &ChatReportView::Report);
     Kit::CloseButton(panel);

@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include "base/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/card_rows.h"
@@ -10,9 +11,8 @@
 #include "game/systems/seen_level_blocks.h"
 #include "game/systems/tutorials.h"
 #include "game/tutorial/tutorial_widgets.h"
-#include "game/ui/developer/debug_view.h"
-#include "engine/scene/scenes.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/developer/debug_view.h"
 #include "protocol/guilds.h"
 #include "zarn/core/utils/random_picks.h"
 #include "zarn/debug/debug_menu.h"
@@ -277,6 +277,7 @@ void TutorialManager::OnCreate() {
     Zarn::DebugMenu::AddButton(this, "Complete current tutorial", [this] { CompleteCurrentTutorial(); });
     Zarn::DebugMenu::AddButton(this, "Complete all tutorials and give minimums",
                                [this] { CompleteAllTutorialsAndGiveMinimums(); });
+    Zarn::DebugMenu::AddButton(this, "Debug view", [] { Zarn::View::Create<DebugView>().Show(); });
 }
 
 // A list that was rebuilt has new objects to lift.

@@ -22,8 +22,8 @@
 #include "protocol/guilds.h"
 #include "protocol/offers.h"
 #include "zarn/data/localization.h"
-#include "zarn/debug/debug_menu.h"
 #include "zarn/data/text_localizer.h"
+#include "zarn/debug/debug_menu.h"
 #include "zarn/net/connection.h"
 #include "zarn/protocol/inventory.h"
 
@@ -34,8 +34,8 @@ namespace {
 using ChangeMode = Zarn::Protocol::DebugChangeItemCount::ChangeMode;
 
 void ChangeCount(Ptr<const ItemRow> row, int count) {
-    Zarn::Connection::Send(
-        Zarn::Protocol::DebugChangeItemCount{.Mode = ChangeMode::Relative, .Context = 0, .TypeID = row->ID, .Count = count});
+    Zarn::Connection::Send(Zarn::Protocol::DebugChangeItemCount{
+        .Mode = ChangeMode::Relative, .Context = 0, .TypeID = row->ID, .Count = count});
 }
 
 int ClampLevel(const ItemRow& row, int level) {
@@ -49,9 +49,12 @@ std::vector<Ptr<const ItemRow>> RowsOf(const Zarn::Table<Row>& table) {
 
 // In the order of the tabs.
 std::vector<std::pair<std::string, std::vector<Ptr<const ItemRow>>>> ItemTables() {
-    return {{"Currencies", RowsOf(GameData::CurrencyItems)}, {"Lootboxes", RowsOf(GameData::LootBoxItems)},
-            {"Level Blocks", RowsOf(GameData::LevelBlockItems)}, {"Projectiles", RowsOf(GameData::ProjectileItems)},
-            {"Gear", RowsOf(GameData::GearItems)},                {"Heroes", RowsOf(GameData::HeroItems)}};
+    return {{"Currencies", RowsOf(GameData::CurrencyItems)},
+            {"Lootboxes", RowsOf(GameData::LootBoxItems)},
+            {"Level Blocks", RowsOf(GameData::LevelBlockItems)},
+            {"Projectiles", RowsOf(GameData::ProjectileItems)},
+            {"Gear", RowsOf(GameData::GearItems)},
+            {"Heroes", RowsOf(GameData::HeroItems)}};
 }
 
 } // namespace
@@ -73,11 +76,6 @@ void DebugView::SetActiveTab(Object& tab) {
     }
     tab.SetActive(true);
     m_tab = tab;
-}
-
-void DebugView::OnCreate() {
-    View::OnCreate();
-    Zarn::DebugMenu::AddButton(this, "Debug view", [this] { Show(); });
 }
 
 void DebugView::OnStart() {
@@ -302,9 +300,9 @@ void DebugItemSelection::ShowMainTab() {
 }
 
 void DebugItemSelection::GiveAllItems() {
-    for (const auto& table : {RowsOf(GameData::LevelBlockItems), RowsOf(GameData::ProjectileItems),
-                              RowsOf(GameData::GearItems), RowsOf(GameData::HeroItems),
-                              RowsOf(GameData::ConsumableItems)}) {
+    for (const auto& table :
+         {RowsOf(GameData::LevelBlockItems), RowsOf(GameData::ProjectileItems), RowsOf(GameData::GearItems),
+          RowsOf(GameData::HeroItems), RowsOf(GameData::ConsumableItems)}) {
         for (const Ptr<const ItemRow> row : table) {
             ChangeCount(row, 1);
         }
@@ -325,6 +323,7 @@ void DebugItemSelection::ShowTable(const std::vector<Ptr<const ItemRow>>& rows) 
 void DebugItemSelection::OnStart() {
     for (const auto& [name, rows] : ItemTables()) {
         Button& button = m_tabButtonPrefab.Instantiate(*m_tabButtonParent);
+        button.Owner().SetName(name);
         if (Text* text = button.Owner().FindInChildren<Text>()) {
             text->SetText(name);
         }

@@ -29,7 +29,6 @@ public:
     Ref<Object> m_tabGuild;
 
 protected:
-    void OnCreate() override;
     void OnStart() override;
     void OnEnable() override;
     void OnDisable() override;
