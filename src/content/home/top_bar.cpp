@@ -70,8 +70,9 @@ void BuildTopBar(Object& root) {
     hud.m_currencyLabelParent = Kit::FlexWidth(Kit::Row(currencies, "Counters", {.spacing = 16}), 2.15f);
     hud.m_currencyLabelPrefab = CurrencyLabelTemplate;
 
-    Button& chat = Kit::ChatButtonIcon(bar, 96);
-    hud.m_buttonChat = MakePart(Kit::Place(chat, Kit::At::BottomLeft, Vec2(96), {20, -112}));
+    // Above the home screen's tabs, clear of every screen's back button.
+    Button& chat = Kit::ChatButtonIcon(Kit::SafeArea(root, "Chat Area"), 96);
+    hud.m_buttonChat = MakePart(Kit::Place(chat, Kit::At::BottomLeft, Vec2(96), {24, Metrics::BottomBarHeight + 24}));
 }
 
 } // namespace
