@@ -6,7 +6,7 @@ packages=(
     libboost1.81-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libprotozero-dev libicu-dev ca-certificates
     libtsl-ordered-map-dev nlohmann-json3-dev libfmt-dev libcli11-dev libsqlite3-dev
     libgtest-dev libgmock-dev libbenchmark-dev libprotobuf-dev protobuf-compiler
-    fonts-quicksand fonts-dejavu-core fonts-noto-color-emoji iso-flags-svg
+    fonts-quicksand fonts-dejavu-core fonts-noto-color-emoji fonts-noto-cjk iso-flags-svg
 )
 
 install_packages() {

@@ -116,6 +116,56 @@ CREATE TABLE IF NOT EXISTS guild_items (
     level INTEGER,
     PRIMARY KEY (guild_id, type_id)
 );
+CREATE TABLE IF NOT EXISTS chat_messages (
+    message_id INTEGER PRIMARY KEY AUTOINCREMENT,
+    group_id INTEGER NOT NULL,
+    time INTEGER NOT NULL,
+    user_id INTEGER NOT NULL,
+    user_name TEXT,
+    message TEXT,
+    attachments BLOB
+);
+CREATE INDEX IF NOT EXISTS chat_messages_of_group ON chat_messages(group_id, message_id);
+CREATE TABLE IF NOT EXISTS chat_flags (
+    message_id INTEGER NOT NULL REFERENCES chat_messages(message_id) ON DELETE CASCADE,
+    user_id INTEGER NOT NULL,
+    flags INTEGER NOT NULL,
+    PRIMARY KEY (message_id, user_id)
+);
+CREATE TABLE IF NOT EXISTS chat_seen (
+    group_id INTEGER NOT NULL,
+    user_id INTEGER NOT NULL,
+    message_id INTEGER NOT NULL,
+    PRIMARY KEY (group_id, user_id)
+);
+CREATE TABLE IF NOT EXISTS chat_private (
+    private_id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_a INTEGER NOT NULL,
+    user_b INTEGER NOT NULL,
+    UNIQUE (user_a, user_b)
+);
+CREATE TABLE IF NOT EXISTS chat_blocks (
+    user_id INTEGER NOT NULL,
+    blocked_id INTEGER NOT NULL,
+    blocked_name TEXT,
+    PRIMARY KEY (user_id, blocked_id)
+);
+CREATE TABLE IF NOT EXISTS chat_bans (
+    user_id INTEGER PRIMARY KEY,
+    ban_type INTEGER NOT NULL,
+    end_time INTEGER,
+    message TEXT
+);
+CREATE TABLE IF NOT EXISTS chat_reports (
+    report_id INTEGER PRIMARY KEY AUTOINCREMENT,
+    user_id INTEGER NOT NULL,
+    reported_id INTEGER NOT NULL,
+    reason TEXT,
+    group_id INTEGER,
+    message_id INTEGER,
+    time INTEGER NOT NULL
+);
+CREATE TABLE IF NOT EXISTS chat_moderators (user_id INTEGER PRIMARY KEY);
 )";
 
 } // namespace

@@ -2,6 +2,9 @@
 
 #include "platform/encoding.h"
 #include "protocol/game_messages.h"
+#include "server/database.h"
+#include "server/rules/chat_store.h"
+#include "server/world.h"
 
 namespace Server {
 namespace {
@@ -22,10 +25,28 @@ ScriptedServer::ScriptedServer(std::filesystem::path dataFolder) : m_options{.da
 
 void ScriptedServer::Run(std::string_view command) {
     constexpr std::string_view Push = "push ";
+    constexpr std::string_view Say = "say ";
     if (command == "start") {
         Start();
     } else if (command == "stop") {
         m_server.reset();
+    } else if (command == "moderate") {
+        // Makes the connected players moderators, from their next join on.
+        Running().WithWorld([](World& world) {
+            for (const auto& [userID, session] : world.Sessions) {
+                world.Data.Run("INSERT OR IGNORE INTO chat_moderators (user_id) VALUES (?)", userID);
+            }
+        });
+    } else if (command.starts_with(Say)) {
+        // Another player writes in the chat for everyone.
+        Running().WithWorld([text = std::string(command.substr(Say.size()))](World& world) {
+            Shared<Player> other =
+                world.Players.FindFirst([](const Player& player) { return player.PublicKey == "script"; });
+            Player& writer = other ? *other : world.CreatePlayer("script");
+            writer.UserName = "Rosa";
+            ChatStore::Deliver(world, ChatStore::GlobalGroupID,
+                               ChatStore::Post(world, ChatStore::GlobalGroupID, writer.UserID, *writer.UserName, text));
+        });
     } else if (command == "drop") {
         Running().Drop();
     } else if (command.starts_with(Push)) {
@@ -34,7 +55,7 @@ void ScriptedServer::Run(std::string_view command) {
         }
         Running().PushFrame(ParseFrame(command.substr(Push.size())));
     } else {
-        throw std::runtime_error("Expected stop, start, drop or push HEX");
+        throw std::runtime_error("Expected stop, start, drop, moderate, say TEXT or push HEX");
     }
 }
 

@@ -1,5 +1,6 @@
 #include "content/home/home_templates.h"
 
+#include "content/chat/chat_views.h"
 #include "content/collection/collection.h"
 #include "content/common/labels.h"
 #include "content/common/scrolling.h"
@@ -121,6 +122,7 @@ void BuildPlayPage(SnappingScrollerElement& page) {
     Kit::OnClick(settings, settings.Owner().Add<ButtonSettings>(), &ButtonSettings::OnClick);
     Kit::Place(settings, Kit::At::TopRight, Vec2(104), {-24, -24});
     Kit::EventButtons(page);
+    Kit::Place(Kit::InboxButton(page), Kit::At::TopRight, Vec2(104), {-24, -148});
 }
 
 // Lays the pages out so that this one is in sight from the first frame, at any screen size.
@@ -155,6 +157,8 @@ void BuildMainView(Object& root) {
     SnappingScrollerElement& play = AddPage(navigator, "Play Page", "TAB_PLAY");
     BuildPlayPage(play);
     BuildDefencePage(AddPage(navigator, "Defence Page", "TAB_DEFENCE"));
+    // The chat bar stands at the foot of the home screen while the setting puts it there.
+    play.Owner().Get<PlayScreen>().m_chatButton = ChatBarTemplate.Instantiate(root);
     BuildGuildPage(AddPage(navigator, "Guild Page", "TAB_GUILD"));
     StartOn(navigator, play.Owner());
 }

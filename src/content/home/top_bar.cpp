@@ -1,5 +1,6 @@
 #include "content/home/top_bar.h"
 
+#include "content/chat/chat_views.h"
 #include "content/home/player_labels.h"
 #include "content/items/prices.h"
 #include "engine/ui/canvas_group.h"
@@ -68,6 +69,10 @@ void BuildTopBar(Object& root) {
     hud.m_actionPointSlider = AddActionPoints(currencies);
     hud.m_currencyLabelParent = Kit::FlexWidth(Kit::Row(currencies, "Counters", {.spacing = 16}), 2.15f);
     hud.m_currencyLabelPrefab = CurrencyLabelTemplate;
+
+    // Above the home screen's tabs, clear of every screen's back button.
+    Button& chat = Kit::ChatButtonIcon(Kit::SafeArea(root, "Chat Area"), 96);
+    hud.m_buttonChat = MakePart(Kit::Place(chat, Kit::At::BottomLeft, Vec2(96), {24, Metrics::BottomBarHeight + 24}));
 }
 
 } // namespace

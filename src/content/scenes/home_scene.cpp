@@ -4,6 +4,7 @@
 #include "content/battle/battle_scene.h"
 #include "content/battle/editor_templates.h"
 #include "content/battle_ui/battle_views.h"
+#include "content/chat/chat_views.h"
 #include "content/collection/collection.h"
 #include "content/common/popups.h"
 #include "content/events/event_views.h"
@@ -66,6 +67,9 @@ void AddViews(Zarn::ViewManager& layer) {
 
     // Guilds.
     AddGuildViews(layer);
+
+    // Chat, inbox and the developer's debug view.
+    AddChatViews(layer);
 }
 
 } // namespace

@@ -172,7 +172,7 @@ BOOST_DESCRIBE_STRUCT(ConfigRow, (),
                       (StoreURLiOS, StoreURLGooglePlay, DiscordURL, PrivacyURL, SupportURL, GameWebsiteURL,
                        AllowedCharacters, InterstitialInterval, NameLengthMin, NameLengthMax, ShowDiscordCTAInChat,
                        LastForcedTutorial, RequestAppRating, RequestFriendInvite, SettingsChatBar,
-                       SettingsSelectedChatGroup, ChatUnlockXPLevel))
+                       SettingsSelectedChatGroup, ChatUnlockXPLevel, ChatTranslationURL))
 BOOST_DESCRIBE_STRUCT(TabRow, (), (IDText, Name, Locked, BadgePaths, Icon))
 BOOST_DESCRIBE_STRUCT(NameRow, (), (Name, Section))
 BOOST_DESCRIBE_STRUCT(BundleRow, (), (IDText, Contents, UI, ArenaFilter))

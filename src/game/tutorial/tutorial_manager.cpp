@@ -1,6 +1,7 @@
 #include "game/tutorial/tutorial_manager.h"
 
 #include "base/log.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/card_rows.h"
@@ -12,6 +13,7 @@
 #include "game/tutorial/tutorial_widgets.h"
 #include "game/ui/common/ask.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/developer/debug_view.h"
 #include "protocol/guilds.h"
 #include "zarn/core/utils/random_picks.h"
 #include "zarn/debug/debug_menu.h"
@@ -238,6 +240,16 @@ void TutorialManager::CompleteAllTutorials() {
     EndTutorial();
 }
 
+void TutorialManager::CompleteAllTutorialsAndGiveMinimums() {
+    CompleteAllTutorials();
+    for (Object* root : Scenes::Roots()) {
+        if (auto* progress = root->FindInChildren<DebugProgressView>(Inactive::Include)) {
+            progress->SetMinimums();
+            return;
+        }
+    }
+}
+
 void TutorialManager::CompleteCurrentTutorial() {
     if (m_active) {
         Tutorials::Instance->CompleteTutorial(m_active->ID);
@@ -263,6 +275,9 @@ void TutorialManager::OnCreate() {
     m_pointers = Owner().FindAllInChildren<TutorialIndicator>(Inactive::Include);
     Zarn::DebugMenu::AddButton(this, "Complete all tutorials", [this] { CompleteAllTutorials(); });
     Zarn::DebugMenu::AddButton(this, "Complete current tutorial", [this] { CompleteCurrentTutorial(); });
+    Zarn::DebugMenu::AddButton(this, "Complete all tutorials and give minimums",
+                               [this] { CompleteAllTutorialsAndGiveMinimums(); });
+    Zarn::DebugMenu::AddButton(this, "Debug view", [] { Zarn::View::Open<DebugView>(); });
 }
 
 // A list that was rebuilt has new objects to lift.

@@ -47,6 +47,8 @@ public:
 
     // For developers.
     void CompleteAllTutorials();
+    // The same, and then the developer's minimums for the account.
+    void CompleteAllTutorialsAndGiveMinimums();
     void CompleteCurrentTutorial();
     static void CreateGuild();
 

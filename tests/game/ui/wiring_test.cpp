@@ -16,12 +16,14 @@
 #include "game/systems/live_ops/minigames.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/systems/live_ops/quests.h"
+#include "game/systems/social/chats.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/arenas/arena_views.h"
 #include "game/ui/battle/matchmaking/battle_begin_view.h"
 #include "game/ui/battle/pause/pause_view.h"
 #include "game/ui/battle/result/level_result_view.h"
 #include "game/ui/common/popups/generic_dialog.h"
+#include "game/ui/developer/debug_view.h"
 #include "game/ui/events/battle_log.h"
 #include "game/ui/events/event_calendar.h"
 #include "game/ui/events/event_views.h"
@@ -40,6 +42,9 @@
 #include "game/ui/menu/shop/reward_summary.h"
 #include "game/ui/social/account/account_settings.h"
 #include "game/ui/social/account/account_view.h"
+#include "game/ui/social/chat/chat_actions.h"
+#include "game/ui/social/chat/chat_view.h"
+#include "game/ui/social/chat/inbox.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_help_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
@@ -50,6 +55,7 @@
 #include "game/ui/social/settings/settings_view.h"
 #include "game/ui/startup/connecting_view.h"
 #include "game/ui/startup/connection_error_dialog.h"
+#include "protocol/chat.h"
 #include "support/client_test.h"
 #include "zarn/net/base_account.h"
 #include "zarn/ui/view_manager.h"
@@ -192,6 +198,18 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<GuildInvitePlayersView>(); });
     Try([] { View::Open<InvitePlayersView>(); });
     Try([] { View::Open<GuildHelpView>(); });
+
+    // Chat, the inbox and the developer's view.
+    const Shared<ChatGroup> group = Chats::Instance->Groups().All().front();
+    const auto message = MakeShared<Protocol::ChatMessage>(Protocol::ChatMessage{
+        .MessageID = 1, .Time = Clock::UtcNow(), .UserID = 7, .UserName = "Pip", .Message = "Hi"});
+    Try([] { View::Open<ChatView>(); });
+    Try([&] { View::Open<ChatModerationView>(group, message); });
+    Try([&] { View::Open<ChatReportView>(group, message); });
+    Try([] { View::Open<ChatSettingsView>(); });
+    Try([] { View::Open<ChatBlockedUsersView>(); });
+    Try([] { View::Open<InboxView>(); });
+    Try([] { View::Open<DebugView>(); });
 
     // The battle's own views, in a battle.
     Game().PrepareCampaign(adventure, 0);

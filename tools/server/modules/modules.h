@@ -20,13 +20,15 @@ void RegisterBattles(Handlers& handlers);
 void RegisterShop(Handlers& handlers);
 void RegisterLiveEvents(Handlers& handlers);
 void RegisterGuilds(Handlers& handlers);
+void RegisterChat(Handlers& handlers);
+void RegisterModeration(Handlers& handlers);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
-    &RegisterEnvironments, &RegisterAccount,  &RegisterConnection, &RegisterGameData,
-    &RegisterInstance,     &RegisterProfiles, &RegisterSettings,   &RegisterInventory,
-    &RegisterGenerators,   &RegisterLiveOps,  &RegisterShop,       &RegisterCampaigns,
-    &RegisterTutorials,    &RegisterBattles,  &RegisterLiveEvents, &RegisterGuilds,
+    &RegisterEnvironments, &RegisterAccount,   &RegisterConnection, &RegisterGameData,   &RegisterInstance,
+    &RegisterProfiles,     &RegisterSettings,  &RegisterInventory,  &RegisterGenerators, &RegisterLiveOps,
+    &RegisterShop,         &RegisterCampaigns, &RegisterTutorials,  &RegisterBattles,    &RegisterLiveEvents,
+    &RegisterGuilds,       &RegisterChat,      &RegisterModeration,
 };
 
 } // namespace Server

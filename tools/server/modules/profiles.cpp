@@ -4,6 +4,7 @@
 #include "platform/text/unicode.h"
 #include "server/rules/belongings.h"
 #include "server/rules/bots.h"
+#include "server/rules/chat_store.h"
 #include "server/rules/guild_world.h"
 #include "server/rules/standing.h"
 
@@ -18,6 +19,9 @@ void SendAccount(Session& session) {
         .Profile = MakeShared<Protocol::PlayerProfile>(Standing::ProfileOf(session.Tables(), player)),
         .Credentials = Standing::CredentialsOf(player),
         .LastClaimedLevelReward = player.LastClaimedLevelReward,
+        .Permissions = ChatStore::IsModerator(session.GetWorld(), player.UserID)
+                           ? std::optional(Protocol::Permissions::ChatModeration)
+                           : std::nullopt,
     });
 }
 

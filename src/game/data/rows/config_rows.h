@@ -24,6 +24,8 @@ struct ConfigRow {
     Ptr<const Zarn::SettingsRow> SettingsChatBar;
     Ptr<const Zarn::SettingsRow> SettingsSelectedChatGroup;
     int ChatUnlockXPLevel = 0;
+    // The page that translates a chat message, given it as a query.
+    std::string ChatTranslationURL;
 };
 
 // A badge path and the types of badge that count on it.

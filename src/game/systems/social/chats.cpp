@@ -226,9 +226,19 @@ void Chats::CountUnseenOf(int userID, int change) {
     }
 }
 
+// A kind of group that the game data lacks is left out, and the others stay.
+static bool IsKnownType(int typeID) {
+    return std::ranges::any_of(GameData::ChatGroups, [&](const auto& row) { return row->ID == typeID; });
+}
+
 void Chats::OnChatGroupsHandler(const Protocol::ChatGroups& message) {
-    const auto previous =
-        std::exchange(m_groups, RecordTable<ChatGroup>::From(message.Groups, &Protocol::ChatGroup::GroupID));
+    RecordTable<ChatGroup> groups;
+    for (const Protocol::ChatGroup& group : message.Groups) {
+        if (IsKnownType(group.TypeID)) {
+            groups.Set(group.GroupID, MakeShared<ChatGroup>(group));
+        }
+    }
+    const auto previous = std::exchange(m_groups, std::move(groups));
     // A list raises no event, so nothing else would clear the badge of a group that it leaves out.
     for (const Shared<ChatGroup>& group : previous) {
         if (!m_groups.Contains(group->GroupID())) {
@@ -242,6 +252,9 @@ void Chats::OnChatGroupsHandler(const Protocol::ChatGroups& message) {
 }
 
 void Chats::OnAddChatGroupHandler(const Protocol::AddChatGroup& message) {
+    if (!message.Group || !IsKnownType(message.Group->TypeID) || m_groups.Contains(message.Group->GroupID)) {
+        return;
+    }
     OnAddGroup.Raise(m_groups.Add(message.Group->GroupID, MakeShared<ChatGroup>(*message.Group)));
 }
 

@@ -6,6 +6,7 @@
 GenericDialog& GenericDialog::Create(std::string title, std::string body, bool closeButton, std::string_view layer) {
     GenericDialog& dialog = GetInstance<GenericDialog>(layer);
     dialog.m_textTitle->SetText(std::move(title));
+    dialog.m_textTitle->SetMarkup(true);
     dialog.m_textBody->SetText(std::move(body));
     dialog.m_closeButton->SetActive(closeButton);
     dialog.m_buttonParent->SetActive(false);

@@ -10,7 +10,9 @@
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu/home/chat_placement.h"
 #include "game/ui/menu/home/currency_label.h"
+#include "game/ui/menu/home/main_view.h"
 #include "zarn/net/services/settings.h"
+#include "zarn/ui/view_manager.h"
 
 using Behaviour = HUDLabel::Behaviour;
 
@@ -45,6 +47,7 @@ void HUD::OnEnable() {
     Observe(TutorialManager::OnEndTutorial, &HUD::RefreshChatButton);
     Observe(InstanceSystem::OnInstanceJoined, &HUD::RefreshChatButton);
     Observe(Zarn::Settings::OnChange, &HUD::OnSettingChange);
+    Observe(Zarn::ViewManager::OnBecameTopmost, &HUD::RefreshChatButton);
     RefreshChatButton();
 }
 
@@ -105,7 +108,9 @@ void HUD::SetChatButton(bool onPlayPage) {
     if (m_buttonChat) {
         const Ptr<const TutorialRow> lastForced = GameData::Config->LastForcedTutorial;
         const bool taught = !lastForced || Tutorials::Instance->IsCompleted(lastForced->ID);
-        m_buttonChat->Set(taught && !onPlayPage ? Behaviour::EnableAsInteractable : Behaviour::Disable);
+        // It belongs to the home screen, and would cover the corner of any screen above it.
+        const bool home = Zarn::ViewManager::IsTopmostAll<MainView>();
+        m_buttonChat->Set(taught && home && !onPlayPage ? Behaviour::EnableAsInteractable : Behaviour::Disable);
     }
 }
 

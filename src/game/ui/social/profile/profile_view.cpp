@@ -51,7 +51,7 @@ void ProfileView::Prepare(int userID) {
 void ProfileView::InviteToGuild() {
     Ask(*this, Protocol::Guilds::SendJoinInvite{.UserID = m_userID})
         .Or(Guilds::OnJoinInviteAdded, &ProfileView::Concerns)
-        .Until(&ProfileView::OnInviteRefused, &ProfileView::OnGuildError);
+        .Until(&ProfileView::OnInviteResponse, &ProfileView::OnGuildError);
 }
 
 void ProfileView::CancelInvite() {
@@ -140,7 +140,5 @@ bool ProfileView::Concerns(const Shared<Protocol::Guilds::JoinInvite>& invite) c
     return invite->UserID == m_userID;
 }
 
-// An accepted invitation is followed by its record, and a refused one by nothing.
-bool ProfileView::OnInviteRefused(const Protocol::Guilds::SendJoinInviteResponse& response) {
-    return response.Result != Protocol::Guilds::SendJoinInviteResponse::ResultCode::Ok;
-}
+// An accepted invitation is followed by its record, which refreshes the footer; a refused one by nothing.
+void ProfileView::OnInviteResponse(const Protocol::Guilds::SendJoinInviteResponse&) {}

@@ -61,7 +61,7 @@ private:
     void RefreshFooter();
     void OnInviteChanged(const Shared<Protocol::Guilds::JoinInvite>& invite);
     bool Concerns(const Shared<Protocol::Guilds::JoinInvite>& invite) const;
-    bool OnInviteRefused(const Protocol::Guilds::SendJoinInviteResponse& response);
+    void OnInviteResponse(const Protocol::Guilds::SendJoinInviteResponse&);
     void OnGuildError(const Protocol::Guilds::GuildError&) {}
 
     Protocol::PlayerProfile m_profile;
