@@ -16,6 +16,7 @@
 #include "game/ui/events/ranking_values.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/social/profile/profile_view.h"
+#include "game/ui/social/guild/guild_info_view.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/connection.h"
 
@@ -85,8 +86,7 @@ void LeaderboardGuildEntryLabelBase::Prepare(const Protocol::GuildLeaderboardEnt
 }
 
 void LeaderboardGuildEntryLabelBase::OnClick() {
-    // The guild's own info view comes with the guild screens.
-    Log::Info("A guild's info cannot be shown yet (guild {})", m_guildID);
+    Zarn::View::Open<GuildInfoView>(m_guildID);
 }
 
 void LeaderboardGuildEntryLabelSimple::Prepare(const Protocol::GuildLeaderboardEntry& entry) {
