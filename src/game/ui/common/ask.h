@@ -108,8 +108,9 @@ public:
     // takes the reply and returns nothing, or returns false for a reply that answers another request.
     template <class... Methods>
     void Until(Methods... handlers) {
-        Asking& asking = Asking::Begin(Asking::ViewOf(m_view), typeid(Request), std::move(m_indicator),
-                                       m_loading || m_blockInput || !m_indicator, m_loading);
+        const bool blocksInput = m_loading || m_blockInput || !m_indicator;
+        Asking& asking = Asking::Begin(Asking::ViewOf(m_view), typeid(Request), std::move(m_indicator), blocksInput,
+                                       m_loading);
         asking.m_atJoin = std::move(m_atJoin);
         (Hear(asking, handlers), ...);
         for (const auto& subscribe : m_signals) {

@@ -137,6 +137,19 @@ TEST_F(AccountScreensTest, AProfileShowsItsDecksAndSkipsWhatTheDataLacks) {
     EXPECT_FALSE(view.m_footer->IsActive());
 }
 
+// The player may close a profile that the server is slow to send.
+TEST_F(AccountScreensTest, AProfileOnItsWayShowsItsSpinnerAndTakesInput) {
+    m_server->SetStalled(true);
+    ProfileView::Open(77);
+    ProfileView& view = *Scenes::Find<ProfileView>();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(view.m_contentLoading->IsActive());
+    EXPECT_TRUE(view.InputEnabled());
+    view.Close();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(view.m_contentLoading->IsActive());
+}
+
 TEST_F(AccountScreensTest, OnlyAnOfficerInvitesAndOnlyAnOutsider) {
     namespace Wire = Protocol::Guilds;
     using Zarn::Connection;
