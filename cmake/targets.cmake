@@ -1,3 +1,6 @@
+# Programs export their functions, so that a logged error can name the calls that led to it.
+set(CMAKE_ENABLE_EXPORTS ON)
+
 # Every target shares one precompiled header, so all are compiled with the same definitions.
 add_library(common INTERFACE)
 target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)

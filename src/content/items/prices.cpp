@@ -5,8 +5,31 @@
 #include "content/items/item_labels.h"
 #include "content/items/tiles.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/widgets/scroll_view.h"
 
 namespace {
+
+constexpr float MostConsumablesHeight = 400;
+
+// As tall as its list, or its note when that is shown, up to a height beyond which the list scrolls.
+class FitsItsList : public LayoutBehaviour {
+public:
+    Ref<ScrollView> m_list;
+    Ref<Object> m_alternative;
+    float m_maxHeight = 0;
+
+    LayoutSize Measure(int axis) const override {
+        if (axis == Layout::Horizontal) {
+            return {};
+        }
+        float height = Layout::Measure(m_list->Content(), axis).Preferred;
+        if (m_alternative->IsActive()) {
+            height = std::max(height, Layout::Measure(m_alternative->GetRect(), axis).Preferred);
+        }
+        height = std::min(height, m_maxHeight);
+        return {.Min = height, .Preferred = height, .Flexible = 0};
+    }
+};
 
 constexpr Kit::TextOptions StickerText{.size = Metrics::SmallText, .outline = true};
 
@@ -38,11 +61,16 @@ void BuildActionPointView(Object& root) {
     view.m_currencySlider = Kit::CurrencyBar(panel, "Points", 88);
     view.m_countdownTimer = Kit::Countdown(panel, "Countdown", {.color = Palette::Violet});
 
-    Object& stock = Kit::Size(Kit::Group(panel, "Consumables"), -1, 400);
-    view.m_labelParent = Kit::List(stock, "List").Content().Owner();
+    Object& stock = Kit::Group(panel, "Consumables");
+    ScrollView& list = Kit::List(stock, "List");
+    view.m_labelParent = list.Content().Owner();
     view.m_itemLabelPrefab = ConsumableLineTemplate;
     view.m_emptyContent = Kit::Well(stock, "Empty", Palette::Shade, {.padding = 64, .align = Align::Center});
     Kit::Body(*view.m_emptyContent, "Text", "MI_NO_CONSUMABLES");
+    auto& fit = stock.Add<FitsItsList>();
+    fit.m_list = list;
+    fit.m_alternative = view.m_emptyContent;
+    fit.m_maxHeight = MostConsumablesHeight;
     Kit::CloseButton(panel);
 }
 

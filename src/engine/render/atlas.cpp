@@ -1,5 +1,7 @@
 #include "engine/render/atlas.h"
 
+#include "engine/render/quality.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,7 +11,6 @@ constexpr int FramesUntilSteady = 10;
 constexpr size_t SightingSlots = 4096;
 constexpr size_t SightingProbes = 4;
 constexpr float BucketsPerDoubling = 3;
-constexpr float Oversampling = 1.55f;
 constexpr float OversampledUpTo = 320;
 constexpr int ShelfRounding = 8;
 
@@ -31,7 +32,7 @@ size_t Atlas::KeyHash::operator()(const AtlasKey& key) const {
 }
 
 int Atlas::Bucket(float pixels) {
-    const float wanted = pixels > 2 ? std::clamp(OversampledUpTo, pixels, pixels * Oversampling) : 2;
+    const float wanted = pixels > 2 ? std::clamp(OversampledUpTo, pixels, pixels * Quality::Oversampling()) : 2;
     const float step = std::ceil(std::log2(wanted) * BucketsPerDoubling);
     return static_cast<int>(std::min<float>(std::ceil(std::exp2(step / BucketsPerDoubling)), LargestRegion));
 }

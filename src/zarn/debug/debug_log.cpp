@@ -27,14 +27,18 @@ void DebugLogMessage::Prepare(DebugMessageListener::Entry entry) {
 void DebugLogMessage::OnClick() {
     m_open = !m_open;
     Refresh();
-    Clipboard::SetText(m_entry.Condition);
+    Clipboard::SetText(WithTrace());
+}
+
+std::string DebugLogMessage::WithTrace() const {
+    return m_entry.StackTrace.empty() ? m_entry.Condition : m_entry.Condition + "\n" + m_entry.StackTrace;
 }
 
 void DebugLogMessage::Refresh() {
     const TimeSpan time = m_entry.TimeStamp.TimeOfDay();
     const std::string_view condition = m_entry.Condition;
     m_text->SetText(fmt::format("[{:02}:{:02}:{:02}] {}", time.Hours(), time.Minutes(), time.Seconds(),
-                                m_open ? condition : condition.substr(0, condition.find('\n'))));
+                                m_open ? WithTrace() : condition.substr(0, condition.find('\n'))));
 }
 
 void DebugLogContent::TakeEntries() {

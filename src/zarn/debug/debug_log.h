@@ -19,6 +19,7 @@ public:
 
 private:
     void Refresh();
+    std::string WithTrace() const;
 
     DebugMessageListener::Entry m_entry;
     bool m_open = false;

@@ -15,6 +15,8 @@ public:
     struct Entry {
         DateTime TimeStamp;
         std::string Condition;
+        // The calls that led to a warning or an error, one a line; empty for plain lines.
+        std::string StackTrace;
         Log::Severity Type;
     };
 

@@ -34,12 +34,13 @@ void DebugMessages::OnFrame() {
         if (entry.Type < Log::Severity::Error) {
             continue;
         }
-        if (m_previous && entry.Condition == m_previousCondition) {
+        if (m_previous && entry.Condition == m_previousCondition && entry.StackTrace == m_previousStackTrace) {
             m_previous->Increment();
         } else {
             m_previous = m_messageTemplate.Instantiate(*m_parent);
             m_previous->Prepare(entry.Condition);
             m_previousCondition = entry.Condition;
+            m_previousStackTrace = entry.StackTrace;
         }
     }
 }

@@ -43,6 +43,7 @@ protected:
 private:
     Ref<DebugMessage> m_previous;
     std::string m_previousCondition;
+    std::string m_previousStackTrace;
 };
 
 } // namespace Zarn

@@ -1,3 +1,4 @@
+#include "engine/render/quality.h"
 #include "engine/render/renderer.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/particle_system.h"
@@ -37,6 +38,18 @@ TEST_F(ParticleSystemTest, EmitsItsBurstsAndRateOncePerRun) {
         auto& system = Object::Create("Particles").Add<ParticleSystem>(test.Settings);
         Step(150);
         EXPECT_EQ(system.ParticleCount(), test.After150Frames) << &test - cases;
+    }
+}
+
+TEST_F(ParticleSystemTest, ALowerQualityMakesAShareOfTheParticles) {
+    for (const auto& [level, made] : {std::pair(Quality::Low, 5), {Quality::Medium, 10}, {Quality::High, 20}}) {
+        Quality::SetLevel(level);
+        auto& system = Object::Create("Particles").Add<ParticleSystem>(ParticleSettings{.lifetime = {9}});
+        for (int i = 0; i < 20; ++i) {
+            system.Emit(1);
+        }
+        EXPECT_EQ(system.ParticleCount(), made) << level;
+        system.Owner().DestroyNow();
     }
 }
 

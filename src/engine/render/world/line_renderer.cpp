@@ -1,6 +1,7 @@
 #include "engine/render/world/line_renderer.h"
 
 #include "engine/async/time.h"
+#include "engine/render/quality.h"
 #include "engine/render/world/camera.h"
 #include "engine/scene/object.h"
 
@@ -139,7 +140,7 @@ void TrailRenderer::Draw(DrawList& list, const WorldView& view) {
     const double now = Time::Now();
     const Vec3 head = Owner().Position();
     Expire(now);
-    if (m_points.empty() || glm::distance(m_points.back().Position, head) > m_minDistance) {
+    if (m_points.empty() || glm::distance(m_points.back().Position, head) > m_minDistance * Quality::TrailSpacing()) {
         m_points.push_back({head, now});
     }
 

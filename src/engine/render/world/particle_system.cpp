@@ -2,6 +2,7 @@
 
 #include "engine/async/random.h"
 #include "engine/async/time.h"
+#include "engine/render/quality.h"
 #include "engine/render/world/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -51,6 +52,10 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // What a lower quality leaves out is carried over, so that a steady rate still makes its share.
+    const float wanted = static_cast<float>(count) * Quality::ParticleShare() + m_qualityOwed;
+    count = Math::FloorToInt(wanted);
+    m_qualityOwed = wanted - static_cast<float>(count);
     const Affine emitter = EmitterPlacement();
     for (; count > 0 && ParticleCount() < m_settings.maxParticles; --count) {
         m_particles.push_back(NewParticle(emitter));

@@ -111,4 +111,5 @@ private:
     float m_time = 0;
     // The fraction of a particle that the rate has earned but not yet emitted.
     float m_owed = 0;
+    float m_qualityOwed = 0;
 };

@@ -88,8 +88,18 @@ void ScrollView::OnScroll(PointerEvent& event) {
         EventSystem::Bubble(Owner().Parent(), &IScrollHandler::OnScroll, event);
         return;
     }
-    const float distance = -WheelStep * event.Scroll[axis];
-    Shift(axis, distance - Overshoot(axis, distance));
+    // A list that makes its content as it scrolls grows when told of the move, so a step that met the end goes on.
+    float remaining = -WheelStep * event.Scroll[axis];
+    for (int tries = 0; tries < 8 && std::abs(remaining) > 0.01f; ++tries) {
+        const float step = remaining - Overshoot(axis, remaining);
+        Shift(axis, step);
+        remaining -= step;
+        const Vec2 sizeBefore = m_content->Size();
+        ReportMove();
+        if (m_content->Size() == sizeBefore) {
+            break;
+        }
+    }
     StopMovement();
 }
 
@@ -110,10 +120,14 @@ void ScrollView::OnLateFrame() {
     m_lastPosition = m_content->AnchoredPosition();
 
     if (ContentBounds() != m_reportedContent || Viewport().LocalRect() != m_reportedViewport) {
-        m_reportedContent = ContentBounds();
-        m_reportedViewport = Viewport().LocalRect();
-        OnValueChanged.Raise(NormalizedPosition());
+        ReportMove();
     }
+}
+
+void ScrollView::ReportMove() {
+    m_reportedContent = ContentBounds();
+    m_reportedViewport = Viewport().LocalRect();
+    OnValueChanged.Raise(NormalizedPosition());
 }
 
 Rect ScrollView::ContentBounds() const {

@@ -51,6 +51,7 @@ private:
     float Overshoot(int axis, float shift = 0) const;
     void Shift(int axis, float distance);
     void Coast(int axis, float deltaTime);
+    void ReportMove();
 
     Vec2 m_velocity{0};
     Vec2 m_dragStart{0};

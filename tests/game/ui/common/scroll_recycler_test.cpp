@@ -85,11 +85,11 @@ protected:
     // How far the list has been scrolled, as each label on the screen tells it.
     std::vector<float> ScrolledDistances() const {
         std::vector<float> distances;
-        float top = 15;
+        float top = m_list.m_padding.Top;
         int index = 0;
         for (const auto& entry : m_list.Entries()) {
             for (; index < entry.Index; ++index) {
-                top += HeightOf(index) + Spacing;
+                top += HeightOf(index) + m_list.m_spacing;
             }
             distances.push_back(entry.Label->GetRect().WorldBounds().Max.y + top - ViewportTop);
         }
@@ -145,6 +145,48 @@ TEST_F(ScrollRecyclerTest, EachPullPastAnEndIsReportedOnce) {
     MoveBy(-50, 25);
     MoveBy(50, 25);
     EXPECT_EQ(m_rows.Pulls, "BTB");
+}
+
+// With nothing kept beyond the viewport, the content ends at the viewport's edge whenever the list has just been
+// filled.
+class TightScrollRecyclerTest : public ScrollRecyclerTest {
+protected:
+    TightScrollRecyclerTest() {
+        m_list.m_spacing = 0;
+        m_list.m_padding = {};
+        m_list.m_topMargin = m_list.m_bottomMargin = 0;
+        m_list.Rebuild(true);
+        Step();
+    }
+
+    float TotalHeight() const {
+        float height = 0;
+        for (int index = 0; index < m_rows.Count; ++index) {
+            height += HeightOf(index);
+        }
+        return height;
+    }
+};
+
+TEST_F(TightScrollRecyclerTest, OneDragToTheBottomIsOnePull) {
+    m_rows.Count = 200;
+    Grab();
+    MoveBy(37, 400);
+    EXPECT_EQ(m_rows.Pulls, "B");
+    EXPECT_EQ(m_list.Entries().back().Index, 199);
+}
+
+TEST_F(TightScrollRecyclerTest, TheWheelReachesBothEnds) {
+    m_rows.Count = 60;
+    for (const float notch : {-1.0f, 1.0f}) {
+        m_pointer = 400;
+        Send(Type::PointerMove);
+        for (int i = 0; i < 60; ++i) {
+            Input::Feed({.type = Type::Wheel, .y = notch});
+            Step();
+        }
+        EXPECT_THAT(ScrolledDistances(), AllAre(notch < 0 ? TotalHeight() - 400 : 0));
+    }
 }
 
 TEST_F(ScrollRecyclerTest, ARebuildKeepsThePlaceUnlessItResets) {

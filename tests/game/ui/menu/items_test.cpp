@@ -316,6 +316,11 @@ TEST_F(ItemsTest, MissingActionPointsOfferTheConsumables) {
     auto& view = View<ActionPointView>();
     EXPECT_THAT(Shown(view), HasSubstr("0/10|Full in"));
     EXPECT_EQ(Shown(*view.m_labelParent), "x1|Potion|Gives 5|Use");
+    // The dialog is as tall as what it lists, or as its note when there is nothing.
+    RectTransform& stock = view.m_emptyContent->Parent()->GetRect();
+    Layout::RebuildNow(view.Owner());
+    EXPECT_GT(view.m_labelParent->GetRect().Height(), 0);
+    EXPECT_FLOAT_EQ(stock.Height(), view.m_labelParent->GetRect().Height());
 
     // The second tap finds none left.
     Tap(*view.m_labelParent->FindChild("Consumable/Use"));
@@ -325,6 +330,9 @@ TEST_F(ItemsTest, MissingActionPointsOfferTheConsumables) {
     Receive(Zarn::Protocol::RemoveItem{.ItemID = Potion});
     Receive(Zarn::Protocol::UpdateItemCount{.ItemID = Energy, .Count = 10});
     EXPECT_THAT(Shown(view), HasSubstr("10/10|You have no refills"));
+    Layout::RebuildNow(view.Owner());
+    EXPECT_GT(view.m_emptyContent->GetRect().Height(), 0);
+    EXPECT_FLOAT_EQ(stock.Height(), view.m_emptyContent->GetRect().Height());
 }
 
 TEST_F(ItemsTest, PriceLabelShowsTheFirstLineInTheColourOfTheWhole) {

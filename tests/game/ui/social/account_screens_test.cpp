@@ -1,4 +1,5 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/render/quality.h"
 #include "engine/scene/application.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -236,6 +237,9 @@ TEST_F(AccountScreensTest, SettingsReachTheEngine) {
     Zarn::Settings::Instance->Set("audio.volume.music", -20);
     Zarn::Settings::Instance->Set("audio.volume.sfx", -50);
     Zarn::Settings::Instance->Set("graphics.fps", 30);
+    EXPECT_EQ(Quality::GetLevel(), Quality::High);
+    Zarn::Settings::Instance->Set("graphics.quality", 0);
+    EXPECT_EQ(Quality::GetLevel(), Quality::Low);
     EXPECT_EQ(AudioMixer::Main().Volume("MusicVolume"), -20);
     EXPECT_EQ(AudioMixer::Main().Gain(AudioGroup::Effects), 0);
     EXPECT_EQ(Application::TargetFrameRate, 30);

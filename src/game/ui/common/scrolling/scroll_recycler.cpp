@@ -142,12 +142,14 @@ void ScrollRecycler::Cull(Vec2 position) {
     }
     Log::Guard([&] {
         FillAndTrim(position.y);
-        ReportPull(position.y);
+        // Judged after filling: the rows just added may have taken up what looked like a pull past the end.
+        ReportPull(m_scrollRect->NormalizedPosition(Layout::Vertical));
     });
     m_culling = false;
 }
 
-// Nothing is taken from the far end during an overshoot, since the list is about to spring back.
+// Nothing is taken from the far end during an overshoot, since the list is about to spring back. A row is added while
+// the end lies exactly at the edge of the range, so that there is always content to scroll into.
 void ScrollRecycler::FillAndTrim(float position) {
     const float viewportHeight = m_scrollRect->Viewport().Height();
     const auto upperLimit = [&] { return GetRect().AnchoredPosition().y - m_topMargin; };
@@ -156,12 +158,12 @@ void ScrollRecycler::FillAndTrim(float position) {
     while (position < 1 && !m_entries.empty() && m_entries.back().GetTop() > lowerLimit() + m_spacing) {
         RemoveEntry(End::Bottom);
     }
-    while ((m_entries.empty() ? 0 : m_entries.back().GetBottom()) < lowerLimit() && AddEntry(End::Bottom)) {
+    while ((m_entries.empty() ? 0 : m_entries.back().GetBottom()) <= lowerLimit() && AddEntry(End::Bottom)) {
     }
     while (position > 0 && !m_entries.empty() && m_entries.front().GetBottom() < upperLimit()) {
         RemoveEntry(End::Top);
     }
-    while ((m_entries.empty() ? 0 : m_entries.front().GetTop()) > upperLimit() + m_spacing && AddEntry(End::Top)) {
+    while ((m_entries.empty() ? 0 : m_entries.front().GetTop()) >= upperLimit() + m_spacing && AddEntry(End::Top)) {
     }
 }
 

@@ -28,8 +28,7 @@ public:
     Ref<ScrollView> m_scrollRect;
     Padding m_padding;
     float m_spacing = 0;
-    // How far above and below the viewport labels are still kept. The wheel stops at the content's end, so these also
-    // bound one of its steps.
+    // How far above and below the viewport labels are still kept.
     float m_topMargin = 200;
     float m_bottomMargin = 200;
 

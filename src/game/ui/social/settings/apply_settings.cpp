@@ -1,6 +1,7 @@
 #include "game/ui/social/settings/apply_settings.h"
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/render/quality.h"
 #include "engine/scene/application.h"
 #include "game/data/game_data.h"
 #include "game/ui/common/popups/generic_dialog.h"
@@ -34,6 +35,8 @@ void ApplySettings::OnChange(int id, int64_t value) {
         SetVolume(Zarn::AudioConfig::Instance().MusicVolume, row, value);
     } else if (row.IDText == "audio.volume.sfx") {
         SetVolume(Zarn::AudioConfig::Instance().SFXVolume, row, value);
+    } else if (row.IDText == "graphics.quality") {
+        Quality::SetLevel(static_cast<int>(std::clamp<int64_t>(value, Quality::Low, Quality::High)));
     } else if (row.IDText == "graphics.fps") {
         Application::TargetFrameRate = Math::Saturate(static_cast<double>(value));
     }

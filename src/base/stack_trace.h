@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace StackTrace {
+
+// The functions that called this one, innermost first: demangled names where the program exports them, otherwise the
+// module and the offset in it.
+std::vector<std::string> Current();
+
+} // namespace StackTrace
