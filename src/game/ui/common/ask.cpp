@@ -105,3 +105,7 @@ void EndOutsideWait(Zarn::View& view) {
 void Tell(const Zarn::Message& request) {
     Zarn::Connection::Send(request);
 }
+
+DateTime ServerNow() {
+    return Zarn::Connection::UtcNow();
+}

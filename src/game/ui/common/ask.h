@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/date_time.h"
 #include "base/signal.h"
 #include "zarn/protocol/message.h"
 #include "zarn/ui/view.h"
@@ -184,3 +185,6 @@ void EndOutsideWait(Zarn::View& view);
 
 // A request that waits for nothing: the server's change messages reach the state systems, and the screens hear those.
 void Tell(const Zarn::Message& request);
+
+// The server's clock, as corrected at sign-in: timers and end times that the server sent are read against it.
+DateTime ServerNow();

@@ -4,6 +4,7 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/event_rows.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/effects/highlights.h"
 #include "game/ui/common/labels/time_labels.h"
 #include "game/ui/common/selectors/selectors.h"
@@ -12,7 +13,6 @@
 #include "zarn/core/utils/date_extensions.h"
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 using Zarn::DateExtensions::InverseLerp;
 
@@ -111,13 +111,17 @@ void EventCalendarRowLabel::Prepare(DateTime start, DateTime, const std::vector<
 
 void EventCalendarView::OnEnable() {
     m_dateSelector->OnChange.Subscribe(this, &EventCalendarView::OnSelectorChanged);
-    Zarn::Connection::Listen(this, &EventCalendarView::OnEventCalendarHandler);
-    Zarn::Connection::Send(Protocol::GetEventCalendar{});
+    AskAgain();
+}
+
+void EventCalendarView::AskAgain() {
+    Ask(*this, Protocol::GetEventCalendar{})
+        .AtJoin(&EventCalendarView::AskAgain)
+        .Until(&EventCalendarView::OnEventCalendarHandler);
 }
 
 void EventCalendarView::OnDisable() {
     m_dateSelector->OnChange.Unsubscribe(this);
-    Zarn::Connection::RemoveListeners(this);
 }
 
 void EventCalendarView::OnSelectorChanged(int index, int, std::string) {
@@ -144,7 +148,7 @@ void EventCalendarView::BuildPage(int page) {
     }
     const DateTime start = m_data->Start + CalendarPages::Week * page;
     const DateTime end = start + CalendarPages::Week;
-    const auto [left, right] = CalendarPages::Today(start, Zarn::Connection::UtcNow());
+    const auto [left, right] = CalendarPages::Today(start, ServerNow());
     m_todayRect->SetAnchors({left, 0}, {right, 1});
 
     m_eventRowParent->DestroyChildren();

@@ -87,6 +87,7 @@ protected:
 
 private:
     void OnSelectorChanged(int index, int id, std::string value);
+    void AskAgain();
 
     std::optional<Protocol::EventCalendar> m_data;
 };

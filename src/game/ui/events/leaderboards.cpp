@@ -12,13 +12,13 @@
 #include "game/systems/live_ops/events.h"
 #include "game/systems/social/guild.h"
 #include "game/systems/social/guilds.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/country_flag.h"
 #include "game/ui/events/ranking_values.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/social/profile/profile_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 void LeaderboardPlayerInfoLabel::Prepare(const Protocol::LeaderboardEntry& entry) {
     m_rank->SetText(fmt::format("{}.", entry.Rank));
@@ -119,12 +119,13 @@ void LeaderboardPlayerList::OnCreate() {
 }
 
 void LeaderboardPlayerList::OnEnable() {
-    Zarn::Connection::Listen(this, &LeaderboardPlayerList::OnLeaderboardHandler);
-    Zarn::Connection::Send(Protocol::GetLeaderboard{.Type = m_type, .Scope = m_scope});
+    AskAgain();
 }
 
-void LeaderboardPlayerList::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
+void LeaderboardPlayerList::AskAgain() {
+    Ask(*this, Protocol::GetLeaderboard{.Type = m_type, .Scope = m_scope})
+        .AtJoin(&LeaderboardPlayerList::AskAgain)
+        .Until(&LeaderboardPlayerList::OnLeaderboardHandler);
 }
 
 void LeaderboardPlayerList::OnLeaderboardHandler(const Protocol::Leaderboard& leaderboard) {
@@ -146,12 +147,13 @@ void LeaderboardGuildList::OnCreate() {
 }
 
 void LeaderboardGuildList::OnEnable() {
-    Zarn::Connection::Listen(this, &LeaderboardGuildList::OnGuildLeaderboardHandler);
-    Zarn::Connection::Send(Protocol::GetGuildLeaderboard{.Type = m_type});
+    AskAgain();
 }
 
-void LeaderboardGuildList::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
+void LeaderboardGuildList::AskAgain() {
+    Ask(*this, Protocol::GetGuildLeaderboard{.Type = m_type})
+        .AtJoin(&LeaderboardGuildList::AskAgain)
+        .Until(&LeaderboardGuildList::OnGuildLeaderboardHandler);
 }
 
 void LeaderboardGuildList::OnGuildLeaderboardHandler(const Protocol::GuildLeaderboard& leaderboard) {

@@ -127,9 +127,10 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    void AskAgain();
+
     std::optional<Protocol::Leaderboard> m_leaderboard;
 };
 
@@ -145,9 +146,10 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
+    void AskAgain();
+
     std::optional<Protocol::GuildLeaderboard> m_leaderboard;
 };
 

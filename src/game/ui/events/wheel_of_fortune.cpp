@@ -15,6 +15,7 @@
 #include "game/systems/live_ops/events.h"
 #include "game/systems/live_ops/minigames.h"
 #include "game/systems/live_ops/quests.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/events/event_labels.h"
@@ -25,7 +26,6 @@
 #include "game/ui/menu/shop/reward_summary.h"
 #include "zarn/core/utils/extensions.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -214,7 +214,6 @@ void WheelOfFortuneView::OnEnable() {
             Refresh();
         }
     });
-    Zarn::Connection::Listen(this, &WheelOfFortuneView::OnRewards);
     Recheck();
     Refresh();
     ResetWheel();
@@ -224,12 +223,13 @@ void WheelOfFortuneView::OnEnable() {
 }
 
 void WheelOfFortuneView::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
     Abandon();
 }
 
 void WheelOfFortuneView::OnRewards(const Protocol::MinigameRewards& rewards) {
     m_rewards = rewards;
+    // The end of the wait gives the input back, but it stays off until the wheel has stopped.
+    HandleInput(!m_spinning);
 }
 
 // After a join the event may be another object, or gone. An answer that was lost with the line will not come.
@@ -286,7 +286,7 @@ void WheelOfFortuneView::Spin() {
         return;
     }
     m_rewards.reset();
-    Zarn::Connection::Send(Protocol::PlayMinigame{.MinigameID = m_minigame->MinigameID});
+    Ask(*this, Protocol::PlayMinigame{.MinigameID = m_minigame->MinigameID}).Until(&WheelOfFortuneView::OnRewards);
     m_sequence = StartRoutine(SingleSpin());
 }
 
@@ -295,7 +295,8 @@ void WheelOfFortuneView::MultiSpin() {
         return;
     }
     m_rewards.reset();
-    Zarn::Connection::Send(Protocol::PlayMinigame{.MinigameID = m_minigame->MinigameID, .BatchPlay = true});
+    Ask(*this, Protocol::PlayMinigame{.MinigameID = m_minigame->MinigameID, .BatchPlay = true})
+        .Until(&WheelOfFortuneView::OnRewards);
     m_sequence = StartRoutine(BatchSpin());
 }
 

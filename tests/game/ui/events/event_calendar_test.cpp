@@ -56,7 +56,9 @@ protected:
         }
         throw std::logic_error("No such event");
     }
+    // Opens the view with its request left unanswered, for the test to push the answer.
     EventCalendarView& Open() {
+        m_server->ForEachSession(&Server::Session::Mute);
         Zarn::View::Create<EventCalendarView>().Show();
         Sync();
         Step(2);
@@ -90,7 +92,9 @@ TEST_F(CalendarTest, GroupsTheWeeksOccurrencesByTheirLookInOrderOfStart) {
     Step(2);
     EXPECT_THAT(Rows(view), testing::ElementsAre("EVENT_UI_WHEEL:1"));
 
-    // A range that ends where it starts has no page and shows nothing.
+    // Asked again, a range that ends where it starts has no page and shows nothing.
+    view.Owner().SetActive(false);
+    view.Owner().SetActive(true);
     Push(Protocol::EventCalendar{.Start = Start, .End = Start, .Calendar = {{At(0), At(2), wheel}}});
     Step(2);
     EXPECT_TRUE(Rows(view).empty());

@@ -51,6 +51,8 @@ TEST_F(LeaderboardTest, AListAsksWhenEnabledAndTakesAnAnswerOfAnyType) {
     // Rating and Global are the defaults, which the wire leaves out.
     EXPECT_EQ(Frame(asked.back()), "0301");
 
+    // The answer to the next request is the one pushed below.
+    m_server->ForEachSession(&Server::Session::Mute);
     LeaderboardPlayerList& list = *Scenes::Find<LeaderboardPlayerList>();
     list.m_type = Protocol::Leaderboard::LeaderboardType::XP;
     list.m_scope = Protocol::Leaderboard::LeaderboardScope::Country;
@@ -75,13 +77,14 @@ TEST_F(LeaderboardTest, AListAsksWhenEnabledAndTakesAnAnswerOfAnyType) {
 
 TEST_F(LeaderboardTest, ACampaignLevelShowsTheWholeLevelAndTheRestOnItsSlider) {
     Zarn::View::Create<LeaderboardsView>().Show();
-    Step(2);
+    Await([] { return !Scenes::FindAll<LeaderboardPlayerEntryLabelBase>().empty(); });
+    // The answer to the tab's request is the one pushed below.
+    m_server->ForEachSession(&Server::Session::Mute);
     for (Tab* tab : Scenes::FindAll<Tab>(Inactive::Include)) {
         if (tab->m_idText == "TAB_RANK_ADVENTURE") {
             tab->Owner().SetActive(true);
         }
     }
-    Await([] { return !Scenes::FindAll<LeaderboardPlayerEntryCampaignLevel>().empty(); });
     Push(Protocol::Leaderboard{.Entries = {{.Rank = 1, .UserID = 99, .UserName = "Top", .Value = 12.75f}}});
     Step(3);
     const auto shown = Scenes::FindAll<LeaderboardPlayerEntryCampaignLevel>();

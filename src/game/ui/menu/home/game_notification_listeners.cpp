@@ -14,6 +14,7 @@
 #include "game/systems/live_ops/quests.h"
 #include "game/systems/social/chats.h"
 #include "game/systems/social/guilds.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/menu/home/floating_messages.h"
 #include "game/ui/menu/home/game_notifications.h"
 #include "platform/text/format.h"
@@ -214,7 +215,7 @@ void GameNotificationListeners::OnDonationRequestChanged(const Shared<DonationRe
     if (!donator || !IsPlayer(request->UserID)) {
         return;
     }
-    const DateTime now = Zarn::Connection::UtcNow();
+    const DateTime now = ServerNow();
     const int count = request->Count - oldCount;
     for (const Shared<DonateData>& pending : m_donations) {
         if (pending->Request == request && pending->Donator == *donator) {
@@ -228,7 +229,7 @@ void GameNotificationListeners::OnDonationRequestChanged(const Shared<DonationRe
 }
 
 Routine GameNotificationListeners::DonationSequence(Shared<DonateData> donation) {
-    while (Zarn::Connection::UtcNow() < donation->Timestamp + DonationPause) {
+    while (ServerNow() < donation->Timestamp + DonationPause) {
         co_await NextFrame();
     }
     std::erase(m_donations, donation);

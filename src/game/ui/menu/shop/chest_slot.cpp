@@ -7,13 +7,13 @@
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
 #include "game/systems/social/guilds.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/menu/home/floating_messages.h"
 #include "game/ui/menu/items/item_labels.h"
 #include "game/ui/menu/purchases/price_label.h"
 #include "game/ui/menu/shop/chest_view.h"
 #include "game/ui/menu/shop/lootbox_open_view.h"
 #include "protocol/guilds.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/time/countdowns.h"
 #include "zarn/ui/time/time_format.h"
 
@@ -123,7 +123,7 @@ Routine ChestSlot::Flight(Ref<ItemLabelBase> label, Shared<InventoryItem> item) 
 
 void ChestSlot::PrepareSlot() {
     const auto row = m_item->Data.As<LootBoxItemRow>();
-    const DateTime now = Zarn::Connection::UtcNow();
+    const DateTime now = ServerNow();
     if (m_item->Timer && *m_item->Timer > now) {
         SetState(ChestSlotState::OpenInProgress);
         const bool inGuild = Guilds::Instance && Guilds::Instance->Guild();
@@ -186,7 +186,7 @@ void ChestSlot::AskForGuildHelp() {
     if (!m_item) {
         return;
     }
-    Zarn::Connection::Send(Protocol::Guilds::RequestHelp{.ItemID = m_item->ItemID});
+    Tell(Protocol::Guilds::RequestHelp{.ItemID = m_item->ItemID});
     FloatingMessages::Instance->CreateMessage("MI_HELP_REQUEST_SENT");
     m_guildHelpLabel->SetActive(false);
 }

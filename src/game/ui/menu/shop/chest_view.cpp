@@ -12,6 +12,7 @@
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/common/labels/time_labels.h"
 #include "game/ui/menu/cards/card_visuals.h"
@@ -19,7 +20,6 @@
 #include "game/ui/menu/purchases/price_label.h"
 #include "platform/text/format.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -124,7 +124,7 @@ CardCountLabel& ChestContentInfo::CreateCountLabel(int count, Ptr<const RarityRo
 }
 
 bool ChestView::UnlockInProgress() {
-    const DateTime now = Zarn::Connection::UtcNow();
+    const DateTime now = ServerNow();
     const int lockBox = InventoryContextRow::LockBox ? InventoryContextRow::LockBox->ID : -1;
     return std::ranges::any_of(Inventory::Instance->Items(), [&](const Shared<InventoryItem>& item) {
         return item->Context == lockBox && item->Timer && *item->Timer > now;
@@ -160,7 +160,7 @@ void ChestView::PrepareHurry(Ptr<const LootBoxItemRow> data, const Shared<Invent
     const Price hurry = data->HurryPrice ? Price(data->HurryPrice->Item, data->HurryPrice->Count) : Price();
     const TimeSpan duration = TimeSpan::FromSeconds(data->Timer.value_or(0));
     m_hurryPriceCountdown->Prepare(
-        item->Timer.value_or(Zarn::Connection::UtcNow()), duration, hurry, [view = Ref(this)](const Price& price) {
+        item->Timer.value_or(ServerNow()), duration, hurry, [view = Ref(this)](const Price& price) {
             if (view) {
                 view->m_buttonHurry->Prepare(price, Bind(view.Get(), &ChestView::OnClick), false);
             }

@@ -11,6 +11,7 @@
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/audio/audio_utils.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/menu/cards/card.h"
@@ -198,7 +199,7 @@ bool LootboxOpenView::TryOpenNext() {
     m_openResult = nullptr;
     Init();
     const auto& timer = m_currentlyOpening->Timer;
-    if (timer && *timer > Zarn::Connection::UtcNow()) {
+    if (timer && *timer > ServerNow()) {
         Inventory::Instance->HurryLootBox(m_currentlyOpening);
     } else {
         Inventory::Instance->OpenLootBox(m_currentlyOpening);
@@ -252,7 +253,7 @@ Routine LootboxOpenView::MainSequence() {
             request.Selections.push_back({.SelectionIndices = std::move(indices)});
         }
         m_openResult = nullptr;
-        Zarn::Connection::Send(request);
+        Tell(request);
         co_await WaitUntil([this] { return m_openResult && m_openResult->Bundle; });
     } else if (first->Bundle) {
         for (const Shared<Protocol::BundleItem>& item : Bundles::GetItemEnumerator(*first->Bundle)) {

@@ -16,6 +16,7 @@
 #include "game/systems/live_ops/events.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/systems/social/guilds.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/common/labels/sprite_utils.h"
 #include "game/ui/menu/cards/card_system.h"
@@ -30,7 +31,6 @@
 #include "platform/text/format.h"
 #include "zarn/data/framework_rows.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/time/countdowns.h"
 
 using Zarn::StorePurchases;
@@ -393,7 +393,7 @@ void OfferLabelDailySupply::Refresh() {
     }
     const Shared<Event> running =
         Events::Instance->State().FindFirst([this](const Event& event) { return event.TypeID == m_eventTypeID; });
-    const bool subscribed = running && Zarn::Connection::UtcNow() < running->EndTime - TimeSpan::FromDays(1);
+    const bool subscribed = running && ServerNow() < running->EndTime - TimeSpan::FromDays(1);
     m_priceLabel->Owner().SetActive(!subscribed);
     m_refreshTimer->Owner().SetActive(subscribed);
     if (subscribed) {
