@@ -208,6 +208,7 @@ bool Inventory::PredictSpend(Ptr<const ItemRow> item, int count) {
 }
 
 void Inventory::AddListeners() {
+    Listen(&Inventory::OnLootBoxOpenResultHandler);
     Listen(&Inventory::OnInventoryHandler);
     Listen(&Inventory::OnAddItemHandler);
     Listen(&Inventory::OnRemoveItemHandler);

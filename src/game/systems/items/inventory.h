@@ -3,6 +3,7 @@
 #include "game/systems/items/inventory_item.h"
 #include "game/systems/record_table.h"
 #include "game/systems/system_base.h"
+#include "protocol/loot_boxes.h"
 
 // Every stack of items that the player owns. Requests are applied at once; the server confirms or corrects them.
 // A stack whose count reaches 0 stays until the server removes it.
@@ -27,6 +28,8 @@ public:
     static inline ItemDelegate OnRemove;
     // With the price that was asked, even if some of it was converted.
     static inline Signal<const Price&> OnSpend;
+    // The server's answer to an opening or hurrying of a lootbox that this system asked for.
+    static inline Signal<const Protocol::LootBoxOpenResult&> OnLootBoxOpenResult;
 
     // What stands in for these currencies. Absent when any of them cannot be converted.
     static std::optional<Price> GetConversionCost(const Price& price);
@@ -70,6 +73,7 @@ public:
 
 private:
     void AddListeners() override;
+    void OnLootBoxOpenResultHandler(const Protocol::LootBoxOpenResult& message) { OnLootBoxOpenResult.Raise(message); }
     void Clear() override { m_items.Clear(); }
 
     void OnInventoryHandler(const Zarn::Protocol::Inventory& message);

@@ -4,6 +4,11 @@
 #include "game/data/rows/chat_rows.h"
 #include "game/systems/badges/notification_badges.h"
 #include "zarn/data/localization.h"
+#include "zarn/net/connection.h"
+
+Zarn::Message Chats::DecodeAttachment(const Zarn::Bytes& attachment) {
+    return Zarn::Connection::Instance->Deserialize(attachment);
+}
 
 namespace {
 

@@ -41,6 +41,9 @@ private:
 // The player's chat groups, the messages that have arrived in them, and the players whom they have blocked.
 class Chats : public SystemBase<Chats> {
 public:
+    // A message's attachment, which is a message of its own. Throws when it cannot be read.
+    static Zarn::Message DecodeAttachment(const Zarn::Bytes& attachment);
+
     using MessageList = std::vector<Shared<Protocol::ChatMessage>>;
     using ChatGroupDelegate = Signal<const Shared<ChatGroup>&>;
     using MessageDelegate = Signal<const Shared<ChatGroup>&, const Shared<Protocol::ChatMessage>&>;

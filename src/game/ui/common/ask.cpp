@@ -4,15 +4,16 @@
 #include "zarn/net/connection.h"
 #include "zarn/ui/view_manager.h"
 
-Asking& Asking::Begin(Zarn::View& view, const std::type_info& request, Ref<Object> indicator, bool blocksInput,
-                      bool loading) {
+Asking& Asking::Begin(Zarn::View& view, const Tracked* owner, const std::type_info& request, Ref<Object> indicator,
+                      bool blocksInput, bool loading) {
     for (Asking* earlier : view.Owner().FindAll<Asking>()) {
-        if (*earlier->m_request == request) {
+        if (*earlier->m_request == request && earlier->m_owner == owner) {
             earlier->End();
         }
     }
     Asking& asking = view.Owner().Add<Asking>();
     asking.m_request = &request;
+    asking.m_owner = owner;
     asking.m_indicator = std::move(indicator);
     asking.m_loading = loading;
     asking.m_blocksInput = blocksInput;
@@ -91,7 +92,7 @@ struct OutsideWait {};
 } // namespace
 
 void BeginOutsideWait(Zarn::View& view) {
-    Asking::Begin(view, typeid(OutsideWait), nullptr, true, true);
+    Asking::Begin(view, &view, typeid(OutsideWait), nullptr, true, true);
 }
 
 void EndOutsideWait(Zarn::View& view) {

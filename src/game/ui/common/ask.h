@@ -10,7 +10,8 @@
 
 // One request of a view that is out with the server. While it is out the view's input is blocked, or an indicator is
 // shown. It ends at the first of the replies it names whose handler takes it, when its view closes, or at the next
-// join, since a reconnection swallows lost answers. A later request of the same type from the same view replaces it.
+// join, since a reconnection swallows lost answers. A later request of the same type from the same view, or from the
+// same component inside it, replaces it.
 class Asking : public Zarn::ViewAttachment {
 public:
     using Handler = std::function<void(const Zarn::Message&)>;
@@ -19,8 +20,9 @@ public:
     bool BlocksInput() const { return m_blocksInput; }
 
     // Starts waiting; Until sends once every reply is heard.
-    static Asking& Begin(Zarn::View& view, const std::type_info& request, Ref<Object> indicator, bool blocksInput,
-                         bool loading);
+    // `owner` is the view or the component inside it whose earlier request of this type this one replaces.
+    static Asking& Begin(Zarn::View& view, const Tracked* owner, const std::type_info& request, Ref<Object> indicator,
+                         bool blocksInput, bool loading);
     static bool IsOut(const Zarn::View& view, const std::type_info& request);
     // The view itself, or the one that the component lies in.
     static Zarn::View& ViewOf(Component& owner);
@@ -48,6 +50,7 @@ private:
     Zarn::View& GetView() const;
 
     const std::type_info* m_request = &typeid(void);
+    const Tracked* m_owner = nullptr;
     Ref<Object> m_indicator;
     bool m_blocksInput = true;
     bool m_loading = false;
@@ -110,8 +113,8 @@ public:
     template <class... Methods>
     void Until(Methods... handlers) {
         const bool blocksInput = m_loading || m_blockInput || !m_indicator;
-        Asking& asking = Asking::Begin(Asking::ViewOf(m_view), typeid(Request), std::move(m_indicator), blocksInput,
-                                       m_loading);
+        Asking& asking = Asking::Begin(Asking::ViewOf(m_view), &m_view, typeid(Request), std::move(m_indicator),
+                                       blocksInput, m_loading);
         asking.m_atJoin = std::move(m_atJoin);
         (Hear(asking, handlers), ...);
         for (const auto& subscribe : m_signals) {

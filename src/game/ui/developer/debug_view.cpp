@@ -13,6 +13,7 @@
 #include "game/systems/items/inventory.h"
 #include "game/systems/items/inventory_item.h"
 #include "game/systems/live_ops/offers.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/menu/cards/card_system.h"
 #include "game/ui/menu/cards/upgrade_system.h"
 #include "game/ui/menu/items/item_label_base.h"
@@ -24,7 +25,6 @@
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/debug/debug_menu.h"
-#include "zarn/net/connection.h"
 #include "zarn/protocol/inventory.h"
 
 #include <charconv>
@@ -34,7 +34,7 @@ namespace {
 using ChangeMode = Zarn::Protocol::DebugChangeItemCount::ChangeMode;
 
 void ChangeCount(Ptr<const ItemRow> row, int count) {
-    Zarn::Connection::Send(Zarn::Protocol::DebugChangeItemCount{
+    Tell(Zarn::Protocol::DebugChangeItemCount{
         .Mode = ChangeMode::Relative, .Context = 0, .TypeID = row->ID, .Count = count});
 }
 
@@ -106,7 +106,7 @@ void DebugCampaignLabel::Prepare(const Shared<Campaign>& campaign) {
 
 void DebugCampaignLabel::OnEndEdit(const std::string& str) {
     if (const std::optional<int> number = ParseDebugInteger(str)) {
-        Zarn::Connection::Send(Protocol::DebugSetCampaignProgress{
+        Tell(Protocol::DebugSetCampaignProgress{
             .CampaignID = m_campaign->CampaignID, .LastCompleted = *number - 1, .Progress = 0});
     }
 }
@@ -141,7 +141,7 @@ void DebugProgressView::SetRating(const std::string& rating) {
         size_t used = 0;
         const float value = std::stof(rating, &used);
         if (used == rating.size()) {
-            Zarn::Connection::Send(Protocol::DebugSetRating{.Rating = value});
+            Tell(Protocol::DebugSetRating{.Rating = value});
             return;
         }
     } catch (const std::exception&) {
@@ -151,12 +151,12 @@ void DebugProgressView::SetRating(const std::string& rating) {
 
 void DebugProgressView::TriggerEvent() {
     if (const std::optional<int> typeID = ParseDebugInteger(m_inputEventID->GetText())) {
-        Zarn::Connection::Send(Protocol::DebugTriggerEvent{.TypeID = *typeID});
+        Tell(Protocol::DebugTriggerEvent{.TypeID = *typeID});
     }
 }
 
 void DebugProgressView::TriggerAllOffers() {
-    Zarn::Connection::Send(Protocol::DebugTriggerAllOffers{});
+    Tell(Protocol::DebugTriggerAllOffers{});
 }
 
 void DebugProgressView::SetMinimums() {
@@ -165,7 +165,7 @@ void DebugProgressView::SetMinimums() {
     const Ptr<const CampaignRow> trainer = CampaignRow::Trainer;
     if (const Shared<Campaign> campaign = trainer ? Campaigns::Instance->Get(trainer) : nullptr) {
         const int levels = trainer->Tiers.empty() ? 0 : static_cast<int>(trainer->Tiers[0]->CampaignLevels.size());
-        Zarn::Connection::Send(Protocol::DebugSetCampaignProgress{
+        Tell(Protocol::DebugSetCampaignProgress{
             .CampaignID = campaign->CampaignID, .LastCompleted = levels, .Progress = 0});
     }
     int given = 0;
@@ -222,14 +222,13 @@ void DebugItemLabel::Remove() {
 }
 
 void DebugItemLabel::AddToGuild() {
-    Zarn::Connection::Send(Protocol::Guilds::DebugAddInventory{.ItemTypeID = m_data->ID, .Count = m_count});
+    Tell(Protocol::Guilds::DebugAddInventory{.ItemTypeID = m_data->ID, .Count = m_count});
 }
 
 void DebugItemLabel::SetLevel() {
     const Shared<InventoryItem> owned = CardSystem::Item(m_data);
     if (owned && m_level) {
-        Zarn::Connection::Send(
-            Zarn::Protocol::DebugChangeItemLevel{.ItemID = owned->ItemID, .Level = ClampLevel(*m_data, *m_level)});
+        Tell(Zarn::Protocol::DebugChangeItemLevel{.ItemID = owned->ItemID, .Level = ClampLevel(*m_data, *m_level)});
     }
 }
 
@@ -288,8 +287,7 @@ void DebugItemLevelLabel::OnEndEdit(const std::string& str) {
     for (const Ptr<const ItemRow> row : m_datas) {
         const Shared<InventoryItem> owned = CardSystem::Item(row);
         if (owned && owned->Level) {
-            Zarn::Connection::Send(
-                Zarn::Protocol::DebugChangeItemLevel{.ItemID = owned->ItemID, .Level = ClampLevel(*row, *level)});
+            Tell(Zarn::Protocol::DebugChangeItemLevel{.ItemID = owned->ItemID, .Level = ClampLevel(*row, *level)});
         }
     }
 }

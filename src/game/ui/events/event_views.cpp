@@ -1,4 +1,5 @@
 #include "game/ui/events/event_views.h"
+#include "game/ui/common/ask.h"
 
 #include "game/data/rows/event_rows.h"
 #include "game/systems/battles/campaigns.h"
@@ -10,7 +11,6 @@
 #include "game/ui/events/leaderboards.h"
 #include "game/ui/events/quests.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -94,9 +94,9 @@ void EventLeaderboardPlayerList::OnCreate() {
 }
 
 void EventLeaderboardPlayerList::Prepare(const Shared<Event>& e, bool includePlayer, std::optional<int> count) {
-    // A request for another event is no longer waited for.
+    // A request from before is no longer waited for: its view was closed, or it was for another event.
+    m_fetching = false;
     if (m_eventID != e->EventID) {
-        m_fetching = false;
         m_leaderboard.reset();
     }
     m_eventID = e->EventID;
@@ -112,22 +112,21 @@ void EventLeaderboardPlayerList::Fetch() {
         return;
     }
     m_noEntriesContent->SetActive(false);
-    m_loadingIndicator->SetActive(true);
     m_fetching = true;
     m_leaderboard.reset();
     m_scrollRecycler->Rebuild(true);
-    Zarn::Connection::Send(
-        Protocol::GetEventLeaderboard{.EventID = *m_eventID, .IncludePlayer = m_includePlayer, .Count = m_count});
+    // Each list of a view waits for its own event's ranking.
+    Ask(*this, Protocol::GetEventLeaderboard{.EventID = *m_eventID, .IncludePlayer = m_includePlayer, .Count = m_count})
+        .ShowWhileOut(m_loadingIndicator)
+        .Until(&EventLeaderboardPlayerList::OnEventLeaderboardHandler);
 }
 
 void EventLeaderboardPlayerList::OnEnable() {
-    Zarn::Connection::Listen(this, &EventLeaderboardPlayerList::OnEventLeaderboardHandler);
     Fetch();
 }
 
-// A reply that this list misses while disabled would leave it loading for ever: it asks again when enabled.
+// A list that is enabled again asks again, in case its answer came while it was not.
 void EventLeaderboardPlayerList::OnDisable() {
-    Zarn::Connection::RemoveListeners(this);
     m_fetching = false;
 }
 
@@ -136,15 +135,18 @@ void EventLeaderboardPlayerList::OnJoined() {
     Fetch();
 }
 
-void EventLeaderboardPlayerList::OnEventLeaderboardHandler(const Protocol::EventLeaderboard& leaderboard) {
-    if (!m_eventID || leaderboard.EventID != *m_eventID || (m_fetchOnce && m_leaderboard)) {
-        return;
+bool EventLeaderboardPlayerList::OnEventLeaderboardHandler(const Protocol::EventLeaderboard& leaderboard) {
+    if (!m_eventID || leaderboard.EventID != *m_eventID) {
+        return false;
+    }
+    if (m_fetchOnce && m_leaderboard) {
+        return true;
     }
     m_leaderboard = leaderboard;
     m_scrollRecycler->Rebuild(false);
     m_noEntriesContent->SetActive(leaderboard.Entries.empty());
-    m_loadingIndicator->SetActive(false);
     m_fetching = false;
+    return true;
 }
 
 bool EventLeaderboardPlayerList::TryPrepareScrollItem(ScrollRecycler& recycler, int index,

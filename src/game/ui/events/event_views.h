@@ -59,7 +59,7 @@ public:
 
     void Prepare(const Shared<Event>& e, bool includePlayer, std::optional<int> count);
     bool TryPrepareScrollItem(ScrollRecycler& recycler, int index, ScrollRecycler::PooledScrollItem& item) override;
-    void OnEventLeaderboardHandler(const Protocol::EventLeaderboard& leaderboard);
+    bool OnEventLeaderboardHandler(const Protocol::EventLeaderboard& leaderboard);
 
     bool IsFetching() const { return m_fetching; }
     const std::optional<Protocol::EventLeaderboard>& Held() const { return m_leaderboard; }

@@ -22,7 +22,6 @@
 #include "game/ui/menu/shop/reward_summary.h"
 #include "platform/text/format.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/view_manager.h"
 
 namespace {
@@ -126,7 +125,7 @@ void LootboxOpenView::OnEnable() {
     Observe(Inventory::OnAdd, &LootboxOpenView::OnInventoryAdd);
     Observe(Inventory::OnRemove, &LootboxOpenView::OnInventoryRemove);
     Observe(InstanceSystem::OnJoiningInstance, &LootboxOpenView::OnJoiningInstance);
-    Zarn::Connection::Listen(this, &LootboxOpenView::OnLootBoxOpenResult);
+    Observe(Inventory::OnLootBoxOpenResult, &LootboxOpenView::OnLootBoxOpenResult);
     StartRun();
 }
 
@@ -149,7 +148,6 @@ void LootboxOpenView::StartRun() {
 
 void LootboxOpenView::OnDisable() {
     sm_openQueue.clear();
-    Zarn::Connection::RemoveListeners(this);
     m_mainSequence.Stop();
     m_showSequence.Stop();
     m_currentlyOpening = nullptr;

@@ -6,6 +6,7 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/config_rows.h"
 #include "game/systems/account.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/social/chat/chat_messages.h"
 #include "game/ui/social/profile/profile_view.h"
@@ -15,7 +16,6 @@
 #include "platform/text/format.h"
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -109,8 +109,7 @@ void ChatModerationView::Prepare(const Shared<ChatGroup>& group, const Shared<Pr
 }
 
 void ChatModerationView::RemoveMessage() {
-    Zarn::Connection::Send(
-        Protocol::ModerationRemoveChatMessage{.GroupID = m_group->GroupID(), .MessageID = m_msg->MessageID});
+    Tell(Protocol::ModerationRemoveChatMessage{.GroupID = m_group->GroupID(), .MessageID = m_msg->MessageID});
 }
 
 void ChatModerationView::RemoveMessages() {
@@ -155,7 +154,7 @@ void ChatModerationView::Confirm(std::string body, std::string confirm, Zarn::Me
     dialog.AddButton(
         std::move(confirm),
         [shown, message = std::move(message)] {
-            Zarn::Connection::Send(message);
+            Tell(message);
             shown->Close();
         },
         CustomizableButton::Color::Red);

@@ -5,6 +5,7 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/chat_rows.h"
 #include "game/data/rows/item_rows.h"
+#include "game/ui/common/ask.h"
 #include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/common/labels/time_labels.h"
 #include "game/ui/common/popups/generic_dialog.h"
@@ -14,7 +15,6 @@
 #include "protocol/chat_attachments.h"
 #include "protocol/guilds.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ void InboxMessageLabel::Prepare(ChatMessages& messages, const Shared<ChatGroup>&
 void InboxMessageLabel::HandleAttachment(const Zarn::Bytes& attachment) {
     Zarn::Message decoded;
     try {
-        decoded = Zarn::Connection::Instance->Deserialize(attachment);
+        decoded = Chats::DecodeAttachment(attachment);
     } catch (const std::exception& error) {
         Log::Error("Skipped an attachment of inbox message {}: {}", m_msg->MessageID, error.what());
         return;
@@ -96,11 +96,10 @@ void InboxMessageLabel::HandleAttachment(const Zarn::Bytes& attachment) {
         AddButton(
             "MI_INFO", [guildID] { ShowGuildInfo(guildID); }, CustomizableButton::Color::Blue);
         AddButton(
-            "MI_DECLINE",
-            [guildID] { Zarn::Connection::Send(Protocol::Guilds::DeclineJoinInvite{.GuildID = guildID}); },
+            "MI_DECLINE", [guildID] { Tell(Protocol::Guilds::DeclineJoinInvite{.GuildID = guildID}); },
             CustomizableButton::Color::Red);
         AddButton(
-            "MI_JOIN", [guildID] { Zarn::Connection::Send(Protocol::Guilds::Join{.GuildID = guildID}); },
+            "MI_JOIN", [guildID] { Tell(Protocol::Guilds::Join{.GuildID = guildID}); },
             CustomizableButton::Color::Green);
         m_toolBar->SetActive(true);
     }
