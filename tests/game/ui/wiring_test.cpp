@@ -41,6 +41,7 @@
 #include "game/ui/social/account/account_settings.h"
 #include "game/ui/social/account/account_view.h"
 #include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
@@ -192,6 +193,16 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<GuildInvitePlayersView>(); });
     Try([] { View::Open<InvitePlayersView>(); });
     Try([] { View::Open<GuildHelpView>(); });
+    Try([] { View::Open<GuildCardRequestsView>(); });
+    Try([] { View::Open<GuildRequestCardsView>().Prepare(); });
+    Try([] {
+        for (const auto& item : GameData::Items) {
+            if (item->CanRequest.value_or(false)) {
+                View::Open<GuildCardRequestConfirmationView>().Prepare(nullptr, item, 1);
+                break;
+            }
+        }
+    });
 
     // The battle's own views, in a battle.
     Game().PrepareCampaign(adventure, 0);
