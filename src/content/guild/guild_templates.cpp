@@ -17,6 +17,7 @@
 #include "game/ui/common/selectors/selectors.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
@@ -422,6 +423,121 @@ void BuildHelpView(Object& root) {
     list.m_noHelpAvailable = Kit::Label(footer, "Nothing", "MI_NO_HELP_AVAILABLE", {.color = Palette::Muted}).Owner();
 }
 
+// --- Card requests and donations.
+
+void BuildDailyDonationTooltip(Object& root) {
+    auto& tooltip = root.Add<DailyDonationTooltip>();
+    Object& panel = Kit::TooltipPanel(tooltip, 520);
+    Kit::Label(panel, "Title", "MI_DAILY_DONATIONS", Dark);
+    tooltip.m_textState = Kit::Value(panel, "State", {.size = 44, .color = Palette::Ink});
+    tooltip.m_refreshTimer = Kit::CountdownPill(panel, "Refresh", 56);
+}
+
+const Template<DailyDonationTooltip> DailyDonationTooltipTemplate("Daily Donation Tooltip", BuildDailyDonationTooltip);
+
+const Template<CardRequestLabel> CardRequestLabelTemplate("Card Request Label", [](Object& root) {
+    auto& label = root.Add<CardRequestLabel>();
+    Kit::Size(root, -1, 260);
+    Object& card = Kit::Stretch(Kit::Row(root, "Card", {.spacing = 16, .padding = 14, .align = Align::Center}));
+    Kit::Backed(card, Shapes::Outlined(Palette::White));
+    Object& left = Kit::Column(card, "Item", {.spacing = 4, .align = Align::Center});
+    label.m_cardParent = Kit::Size(Kit::Stack(left, "Card"), 160, 190);
+    label.m_textInventoryCount = Kit::Value(left, "Owned", {.size = 26, .color = Palette::Ink});
+    Object& texts = Kit::FlexWidth(Kit::Column(card, "Texts", {.spacing = 8}));
+    label.m_textTitle =
+        Kit::Label(texts, "Title", "MI_CARD_REQUEST_X", {.size = 34, .color = Palette::Ink, .align = TextAlign::Left});
+    label.m_donationSlider = Kit::Bar(texts, "Progress", Palette::Green, 44);
+    label.m_textDonationsCount = Kit::Value(*label.m_donationSlider, "Count", {.size = 28, .outline = true});
+    Object& side = Kit::Size(Kit::Stack(card, "Side"), 200, 120);
+    Object& content = Kit::Stretch(Kit::Stack(side, "Donate"));
+    label.m_donateButtonContent = content;
+    Button& button = Kit::TextButton(content, "Button", "MI_DONATE", Palette::Green, 100);
+    Kit::Stretch(button.Owner());
+    auto& donate = button.Owner().Add<DonateButton>();
+    label.m_donateButton = donate;
+    donate.m_contentEnabled = button.Owner();
+    Object& disabled = Kit::Stretch(Kit::Stack(content, "Disabled"));
+    Kit::Backed(disabled, Shapes::Outlined(Palette::Muted));
+    Kit::Label(disabled, "Text", "MI_DONATE", {.size = 34, .outline = true});
+    Kit::OnClick(Kit::Pressable(disabled), label, &CardRequestLabel::ShowDonationToSelfMessage);
+    donate.m_contentDisabled = disabled;
+    donate.m_textCounter = Kit::Value(Kit::Place(Kit::Group(side, "Counter"), Kit::At::Top, Vec2(200, 40)), "Text",
+                                      {.size = 30, .color = Palette::Gold, .outline = true});
+    Object& done = Kit::Stretch(Kit::Column(side, "Completed", {.spacing = 4, .align = Align::Center}));
+    label.m_donateCompletedContent = done;
+    Kit::Icon(done, "Check", "ui/check", 64);
+    Kit::OnClick(Kit::Pressable(done), label, &CardRequestLabel::ShowDonationsFullMessage);
+});
+
+void BuildCardRequestsView(Object& root) {
+    auto& view = Kit::FullScreen<GuildCardRequestsView>(root);
+    Kit::HideTopBar(root);
+    Object& column = ScreenColumn(view);
+    Object& header = Kit::Row(column, "Top", {.spacing = 12, .align = Align::Center});
+    Kit::FlexWidth(Kit::Header(header, "MI_GUILD_CARD_REQUESTS").Owner());
+    Object& daily = Kit::IconButton(header, "Daily", "ui/info", Palette::Blue, 88).Owner();
+    auto& dailyButton = daily.Add<ButtonDailyDonations>();
+    dailyButton.m_tooltipPrefab = DailyDonationTooltipTemplate;
+    dailyButton.m_tooltipPos = daily;
+    Kit::OnClick(daily.Get<Button>(), dailyButton, &ButtonDailyDonations::OnClick);
+    Object& panel = Paper(column, "Requests");
+    auto& list = panel.Add<GuildCardRequests>();
+    list.m_noRequestsContent = Kit::Label(panel, "None", "MI_NO_CARD_REQUESTS", Dark).Owner();
+    list.m_labelParent = Kit::List(panel, "List", {.spacing = 10}).Content().Owner();
+    list.m_labelPrefab = CardRequestLabelTemplate;
+    Object& footer = Kit::Stack(column, "Footer");
+    view.m_buttonRequest = Kit::OnClick(Kit::TextButton(footer, "Request", "MI_REQUEST_CARDS", Palette::Green), view,
+                                        &GuildCardRequestsView::Request)
+                               .Owner();
+    Object& timer = Kit::Stretch(Kit::Row(footer, "Timer", {.spacing = 12, .align = Align::Center}));
+    Kit::Backed(timer, Shapes::Outlined(Palette::Surface));
+    view.m_timerContent = timer;
+    Kit::Label(timer, "Text", "MI_NEXT_REQUEST_IN", {.size = 34, .outline = true});
+    view.m_countdownTimer = Kit::CountdownPill(timer, "Countdown", 64);
+}
+
+void BuildRequestCardsView(Object& root) {
+    auto& view = Kit::FullScreen<GuildRequestCardsView>(root);
+    Kit::HideTopBar(root);
+    Object& column = ScreenColumn(view);
+    Kit::Header(column, "MI_REQUEST_CARDS");
+    Object& panel = Paper(column, "Cards");
+    Object& list = Kit::List(panel, "List", {.spacing = 16}).Content().Owner();
+    const auto section = [&list](std::string name, std::string textID) -> Object& {
+        Kit::Label(list, name + " Title", std::move(textID), Dark);
+        return Kit::Grid(list, std::move(name), {.cellSize = {180, 230}, .spacing = Vec2(12)});
+    };
+    view.m_spellParent = section("Spells", "MI_SPELLS");
+    view.m_guardianParent = section("Guardians", "MI_DEFENDERS");
+    view.m_gearParent = section("Gear", "MI_GEAR");
+}
+
+void BuildCardRequestConfirmationView(Object& root) {
+    auto& view = Kit::Dialog<GuildCardRequestConfirmationView>(root);
+    Object& panel = Kit::DialogPanel(view);
+    Kit::Title(panel, "Title", "MI_REQUEST_CARDS");
+    view.m_textCardName = Kit::Heading(panel, "Name");
+    view.m_cardParent = Kit::Size(Kit::Stack(panel, "Card"), 200, 240);
+    view.m_contentActiveRequest =
+        Kit::Label(panel, "Active", "MI_CARD_REQUEST_ACTIVE", {.color = Palette::Muted, .wrap = true}).Owner();
+    Object& timer = Kit::Row(panel, "Timer", {.spacing = 12, .align = Align::Center});
+    view.m_contentRequestTimer = timer;
+    Kit::Label(timer, "Text", "MI_NEXT_REQUEST_IN", {.size = 34, .outline = true});
+    view.m_requestTimer = Kit::CountdownPill(timer, "Countdown", 56);
+    Object& footer = Kit::Stack(panel, "Footer");
+    view.m_buttonRequest = Kit::OnClick(Kit::TextButton(footer, "Request", "MI_REQUEST", Palette::Green), view,
+                                        &GuildCardRequestConfirmationView::Confirm)
+                               .Owner();
+    view.m_buttonBuy = Kit::PayButton(footer, "Hurry", "MI_REQUEST");
+    view.m_gemPriceLabelCountdown = view.m_buttonBuy->Owner().Add<PriceCountdown>();
+    Kit::OnClick(Kit::CloseButton(panel), view, &GuildCardRequestConfirmationView::Cancel);
+}
+
+const Template<GuildCardRequestsView> CardRequestsViewTemplate("Guild Card Requests View", BuildCardRequestsView);
+const Template<GuildRequestCardsView> RequestCardsViewTemplate("Guild Request Cards View", BuildRequestCardsView);
+const Template<GuildCardRequestConfirmationView>
+    CardRequestConfirmationViewTemplate("Guild Card Request Confirmation View", BuildCardRequestConfirmationView);
+
 // --- The page.
 
 void BuildEntrance(Object& page, GuildScreen& screen) {
@@ -477,6 +593,7 @@ void BuildHub(Object& page, GuildScreen& screen) {
             .GetText();
     Object& grid = Kit::Grid(root, "Buttons", {.cellSize = {300, 240}, .spacing = Vec2(20)});
     AddHubButton(grid, "Members", "MI_GUILD_MEMBERS", "ui/emblem", GuildHubButton::Type::Members);
+    AddHubButton(grid, "Cards", "MI_GUILD_CARD_REQUESTS", "ui/tabs/spells", GuildHubButton::Type::Cards);
     AddHubButton(grid, "Help", "MI_GUILD_HELP", "ui/hand", GuildHubButton::Type::Help);
     AddHubButton(grid, "Options", "MI_GUILD_OPTIONS", "ui/settings", GuildHubButton::Type::Options);
     Kit::Spacer(root);
@@ -524,5 +641,8 @@ void AddGuildViews(Zarn::ViewManager& layer) {
     layer.Register(GuildInvitePlayersViewTemplate);
     layer.Register(InvitePlayersViewTemplate);
     layer.Register(HelpViewTemplate);
+    layer.Register(CardRequestsViewTemplate);
+    layer.Register(RequestCardsViewTemplate);
+    layer.Register(CardRequestConfirmationViewTemplate);
     layer.Owner().Add<DeepLinkManager>();
 }

@@ -46,6 +46,7 @@
 #include "game/ui/social/chat/chat_view.h"
 #include "game/ui/social/chat/inbox.h"
 #include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
@@ -198,6 +199,16 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<GuildInvitePlayersView>(); });
     Try([] { View::Open<InvitePlayersView>(); });
     Try([] { View::Open<GuildHelpView>(); });
+    Try([] { View::Open<GuildCardRequestsView>(); });
+    Try([] { View::Open<GuildRequestCardsView>().Prepare(); });
+    Try([] {
+        for (const auto& item : GameData::Items) {
+            if (item->CanRequest.value_or(false)) {
+                View::Open<GuildCardRequestConfirmationView>().Prepare(nullptr, item, 1);
+                break;
+            }
+        }
+    });
 
     // Chat, the inbox and the developer's view.
     const Shared<ChatGroup> group = Chats::Instance->Groups().All().front();

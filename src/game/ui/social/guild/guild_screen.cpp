@@ -11,6 +11,7 @@
 #include "game/systems/social/guilds.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/social/guild/guild_creation_view.h"
+#include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
 #include "game/ui/social/guild/guild_members.h"
 #include "game/ui/social/guild/guild_search_view.h"
@@ -103,6 +104,7 @@ void GuildHubButton::OnClick() {
         break;
     }
     case Type::Help: Zarn::View::Open<GuildHelpView>(); break;
+    case Type::Cards: Zarn::View::Open<GuildCardRequestsView>(); break;
     // The inbox has no screen of its own in the guild.
     case Type::Inbox:
     default: break;
