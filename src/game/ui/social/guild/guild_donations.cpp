@@ -22,7 +22,6 @@
 #include "zarn/core/utils/date_extensions.h"
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
-#include "zarn/net/connection.h"
 #include "zarn/ui/time/countdowns.h"
 
 namespace {
@@ -58,7 +57,7 @@ const GuildDonationConfigRow* DonationRow(Ptr<const ItemRow> item) {
 
 bool ReadyToRequest() {
     const auto limits = Guilds::Instance->DonationLimits();
-    return !limits || limits->RequestTimestamp <= Zarn::Connection::UtcNow();
+    return !limits || limits->RequestTimestamp <= ServerNow();
 }
 
 void Float(std::string text) {
@@ -212,7 +211,7 @@ bool CardRequestLabel::CanDonate() const {
     }
     const std::optional<int> dailyLimit = GuildDonations::DailyLimit();
     const auto limits = Guilds::Instance->DonationLimits();
-    if (dailyLimit && GuildDonations::DonatedToday(limits.Get(), Zarn::Connection::UtcNow()) >= *dailyLimit) {
+    if (dailyLimit && GuildDonations::DonatedToday(limits.Get(), ServerNow()) >= *dailyLimit) {
         Float(Localized("MI_GUILD_ERROR_DAILY_DONATION_LIMIT", *dailyLimit));
         return false;
     }
@@ -473,7 +472,7 @@ void GuildCardRequestConfirmationView::OnEnable() {
 // --- Daily donations.
 
 void DailyDonationTooltip::Refresh() {
-    const DateTime now = Zarn::Connection::UtcNow();
+    const DateTime now = ServerNow();
     const int donations = GuildDonations::DonatedToday(Guilds::Instance->DonationLimits().Get(), now);
     const std::optional<int> limit = GuildDonations::DailyLimit();
     m_textState->SetText(limit ? fmt::format("{}/{}", donations, *limit) : std::to_string(donations));
