@@ -1,6 +1,5 @@
 #include "game/ui/events/leaderboards.h"
 
-#include "base/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/slider.h"
@@ -16,8 +15,8 @@
 #include "game/ui/common/country_flag.h"
 #include "game/ui/events/ranking_values.h"
 #include "game/ui/menu/items/item_label_base.h"
-#include "game/ui/social/profile/profile_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
+#include "game/ui/social/profile/profile_view.h"
 #include "zarn/data/text_localizer.h"
 
 void LeaderboardPlayerInfoLabel::Prepare(const Protocol::LeaderboardEntry& entry) {
