@@ -203,7 +203,7 @@ void BattleLogUI::Prepare() {
 }
 
 void ButtonBattleLog::OnClick() {
-    Zarn::View::Create<BattleLogView>().Show();
+    Zarn::View::Open<BattleLogView>();
 }
 
 bool RecapView::HasUnseenDefences() {

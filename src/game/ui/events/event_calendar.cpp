@@ -182,5 +182,5 @@ void EventCalendarView::BuildPage(int page) {
 }
 
 void EventCalendarButton::OnClick() {
-    Zarn::View::Create<EventCalendarView>().Show();
+    Zarn::View::Open<EventCalendarView>();
 }

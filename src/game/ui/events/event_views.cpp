@@ -16,9 +16,7 @@ namespace {
 
 template <class T>
 void OpenFor(const Shared<Event>& e) {
-    auto& view = Zarn::View::Create<T>();
-    view.Prepare(e);
-    view.Show();
+    Zarn::View::Open<T>(e);
 }
 
 } // namespace
@@ -83,9 +81,7 @@ void EventLeaderboardView::Prepare(Shared<Event> e) {
 }
 
 void EventLeaderboardView::ShowRewards() {
-    auto& view = Create<RankRewardsView>();
-    view.Prepare(m_event);
-    view.Show();
+    Zarn::View::Open<RankRewardsView>(m_event);
 }
 
 void EventLeaderboardPlayerList::OnCreate() {

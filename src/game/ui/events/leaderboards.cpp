@@ -171,8 +171,8 @@ bool LeaderboardGuildList::TryPrepareScrollItem(ScrollRecycler& recycler, int in
 
 void ButtonLeaderboards::OnClick() {
     switch (m_type) {
-    case Type::Default: Zarn::View::Create<LeaderboardsView>().Show(); break;
-    case Type::Guild: Zarn::View::Create<GuildLeaderboardsView>().Show(); break;
+    case Type::Default: Zarn::View::Open<LeaderboardsView>(); break;
+    case Type::Guild: Zarn::View::Open<GuildLeaderboardsView>(); break;
     }
 }
 

@@ -332,7 +332,7 @@ void DailyQuestsView::FillRoad() {
 }
 
 void ButtonDailyQuests::OnClick() {
-    Zarn::View::Create<DailyQuestsView>().Show();
+    Zarn::View::Open<DailyQuestsView>();
 }
 
 // The completed-quest popup.

@@ -112,9 +112,7 @@ bool BatchAllowed(const MinigameRow& data, int playCount) {
 // The view.
 
 void WheelOfFortuneView::Open(const Shared<Event>& e, const Shared<Minigame>& minigame) {
-    auto& view = Create<WheelOfFortuneView>();
-    view.Prepare(e, minigame);
-    view.Show();
+    Zarn::View::Open<WheelOfFortuneView>(e, minigame);
 }
 
 void WheelOfFortuneView::Prepare(Shared<Event> e, Shared<Minigame> minigame) {
@@ -301,9 +299,7 @@ void WheelOfFortuneView::MultiSpin() {
 }
 
 void WheelOfFortuneView::OpenRewardRoad() {
-    auto& view = Create<MinigameRewardRoadView>();
-    view.Prepare(m_minigame, m_event);
-    view.Show();
+    Zarn::View::Open<MinigameRewardRoadView>(m_minigame, m_event);
 }
 
 void WheelOfFortuneView::SetAngle(float degrees) {
@@ -396,9 +392,7 @@ Routine WheelOfFortuneView::BatchSpin() {
     m_spinAudio->Stop();
     m_wheelParticleFast->Stop();
     if (!rewards.Rewards.empty()) {
-        auto& summary = Create<ReceivedRewardsView>();
-        summary.Prepare(std::span<const Protocol::BundleContent>(rewards.Rewards));
-        summary.Show();
+        Zarn::View::Open<ReceivedRewardsView>(std::span<const Protocol::BundleContent>(rewards.Rewards));
     }
     ResetWheel();
 }
