@@ -57,8 +57,8 @@ protected:
     }
 
     void TearDown() override {
-        Clock::Set(std::nullopt);
         m_other.reset();
+        ClientTest::TearDown();
     }
 
     void SendAsOther(const Zarn::Message& message) {

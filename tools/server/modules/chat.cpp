@@ -258,9 +258,14 @@ void OnReportPlayer(Session& session, const Protocol::ReportPlayer& request) {
 
 // Now and then a bot says something where players are listening.
 void BotsChat(World& world) {
-    static DateTime next;
+    static std::optional<DateTime> next;
     const DateTime now = Clock::UtcNow();
-    if (world.Sessions.empty() || now < next) {
+    // The first words come an interval after the first player arrives, not at once.
+    if (world.Sessions.empty() || !next) {
+        next = world.Sessions.empty() ? std::nullopt : std::optional(now + BotInterval);
+        return;
+    }
+    if (now < *next) {
         return;
     }
     next = now + BotInterval;
