@@ -50,6 +50,11 @@ void View::HandleInput(bool enabled) {
     ApplyInput();
 }
 
+void View::HoldInput(bool hold) {
+    m_inputHolds = std::max(0, m_inputHolds + (hold ? 1 : -1));
+    ApplyInput();
+}
+
 void View::SetClosed(bool closed) {
     if (closed != m_closed) {
         m_closed = closed;
@@ -58,7 +63,7 @@ void View::SetClosed(bool closed) {
 }
 
 void View::ApplyInput() {
-    Owner().GetOrAdd<CanvasGroup>().SetBlocksRaycasts(m_inputEnabled && !m_closed);
+    Owner().GetOrAdd<CanvasGroup>().SetBlocksRaycasts(InputEnabled() && !m_closed);
 }
 
 void View::Popped() {

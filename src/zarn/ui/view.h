@@ -80,9 +80,9 @@ public:
     bool SupportsCloning() const { return m_supportsCloning; }
     // A clone is destroyed when it leaves its stack.
     bool IsClone() const { return m_isClone; }
-    // The view's own switch. Apart from it, a view that has left its stack takes no input, even while it still plays
-    // its way out.
-    bool InputEnabled() const { return m_inputEnabled; }
+    // The view's own switch, and no request holding its input. Apart from these, a view that has left its stack takes
+    // no input, even while it still plays its way out.
+    bool InputEnabled() const { return m_inputEnabled && m_inputHolds == 0; }
     State TransitionState() const { return m_state; }
     bool IsTopmost() const;
     ViewManager& GetViewManager() const;
@@ -95,6 +95,9 @@ public:
     void Close();
     // While disabled, the view stays visible but ignores the pointer.
     void HandleInput(bool enabled);
+    // Holds from outside the view, such as its requests to the server, which count apart from its own switch: the
+    // view takes input again once every hold is released and the switch is on.
+    void HoldInput(bool hold);
 
 protected:
     // Like Create, but OnClose is kept.
@@ -165,6 +168,7 @@ private:
     bool m_isClone = false;
     bool m_inputEnabled = true;
     bool m_closed = false;
+    int m_inputHolds = 0;
 };
 
 // Follows the view on its own object. Each hook runs right after the view's.

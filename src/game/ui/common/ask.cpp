@@ -22,7 +22,7 @@ Asking& Asking::Begin(Zarn::View& view, const Tracked* owner, const std::type_in
         asking.m_indicator->SetActive(true);
     }
     if (asking.m_blocksInput) {
-        view.HandleInput(false);
+        view.HoldInput(true);
     }
     if (loading) {
         view.GetViewManager().ShowLoading(true);
@@ -66,12 +66,7 @@ void Asking::End() {
     }
     RemoveNow();
     if (m_blocksInput) {
-        const auto others = view.Owner().FindAll<Asking>();
-        const bool stillBlocked = std::ranges::any_of(
-            others, [this](const Asking* other) { return other != this && !other->m_ended && other->m_blocksInput; });
-        if (!stillBlocked) {
-            view.HandleInput(true);
-        }
+        view.HoldInput(false);
     }
 }
 

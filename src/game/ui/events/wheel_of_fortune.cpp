@@ -226,8 +226,6 @@ void WheelOfFortuneView::OnDisable() {
 
 void WheelOfFortuneView::OnRewards(const Protocol::MinigameRewards& rewards) {
     m_rewards = rewards;
-    // The end of the wait gives the input back, but it stays off until the wheel has stopped.
-    HandleInput(!m_spinning);
 }
 
 // After a join the event may be another object, or gone. An answer that was lost with the line will not come.
