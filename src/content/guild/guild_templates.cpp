@@ -4,6 +4,7 @@
 #include "content/common/players.h"
 #include "content/common/popups.h"
 #include "content/common/selectors.h"
+#include "content/guild/gift_templates.h"
 #include "content/home/player_labels.h"
 #include "content/home/top_bar.h"
 #include "content/items/prices.h"
@@ -596,6 +597,7 @@ void BuildHub(Object& page, GuildScreen& screen) {
     AddHubButton(grid, "Cards", "MI_GUILD_CARD_REQUESTS", "ui/tabs/spells", GuildHubButton::Type::Cards);
     AddHubButton(grid, "Help", "MI_GUILD_HELP", "ui/hand", GuildHubButton::Type::Help);
     AddHubButton(grid, "Options", "MI_GUILD_OPTIONS", "ui/settings", GuildHubButton::Type::Options);
+    AddGiftHubButton(grid);
     Kit::Spacer(root);
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/common/labels.h"
 #include "content/common/popups.h"
+#include "content/guild/gift_templates.h"
 #include "content/items/items.h"
 #include "content/items/tiles.h"
 #include "engine/animation/animation.h"
@@ -116,6 +117,7 @@ void BuildDailyOffer(Object& root) {
     Kit::Size(*label.m_secondaryRewardParent, 250, 320);
     label.m_valueLabel = Kit::ValueSticker(root, "Value");
     Kit::PlaceFitted(*label.m_valueLabel, Kit::At::TopLeft, {-10, 20});
+    label.m_guildGiftBundleLabelPrefab = GuildGiftBundleLabelTemplate;
 }
 
 void BuildDailySupply(Object& root) {
@@ -149,6 +151,7 @@ void BuildSpecialOffer(Object& root) {
     label.m_price = PriceButton(column, 300);
     label.m_valueLabel = Kit::ValueSticker(root, "Value");
     Kit::PlaceFitted(*label.m_valueLabel, Kit::At::TopRight, {10, 20});
+    label.m_guildGiftBundleLabelPrefab = GuildGiftBundleLabelTemplate;
 }
 
 void BuildBoostPack(Object& root) {

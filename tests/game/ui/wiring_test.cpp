@@ -45,6 +45,7 @@
 #include "game/ui/social/chat/chat_actions.h"
 #include "game/ui/social/chat/chat_view.h"
 #include "game/ui/social/chat/inbox.h"
+#include "game/ui/social/guild/gifts/guild_gifts.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
@@ -201,6 +202,8 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<GuildHelpView>(); });
     Try([] { View::Open<GuildCardRequestsView>(); });
     Try([] { View::Open<GuildRequestCardsView>().Prepare(); });
+    Try([] { View::Open<GuildGiftView>(); });
+    Try([] { View::Open<GuildGiftChestInfoView>(GuildGiftChestInfoView::Type::Upgrade); });
     Try([] {
         for (const auto& item : GameData::Items) {
             if (item->CanRequest.value_or(false)) {

@@ -65,6 +65,9 @@ std::vector<Protocol::BundleContent> Reward(Session& session, BattleResult resul
     if (won || result == BattleResult::Lose) {
         belongings.Give({won ? arena.VictoryReward : arena.DefeatReward, 1, 1}, &rewards);
     }
+    if (won && arena.VictoryGuildGift) {
+        GiveGuildGift(session.GetWorld(), session.GetPlayer().UserID, *arena.VictoryGuildGift);
+    }
     return rewards;
 }
 

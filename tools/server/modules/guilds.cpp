@@ -1,10 +1,12 @@
 #include "server/modules/modules.h"
 
 #include "base/log.h"
+#include "game/data/bundles.h"
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/config_rows.h"
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/level_rows.h"
+#include "game/data/rows/shop_rows.h"
 #include "platform/crypto/cipher.h"
 #include "platform/encoding.h"
 #include "platform/text/unicode.h"
@@ -1101,21 +1103,13 @@ void Credit(World& world, int64_t guildID, const GuildGiftRow& row, std::optiona
     const GameTables& tables = world.Sheets.Tables();
     const Ptr<const CurrencyItemRow> key = tables.WellKnown[CurrencyItemRow::GuildGiftKey];
     const Ptr<const CurrencyItemRow> shard = tables.WellKnown[CurrencyItemRow::GuildGiftShard];
-    int keys = 0, shards = 0;
-    for (const BundleReward& reward : row.GuildReward) {
-        if (!reward.Bundle) {
-            continue;
-        }
-        for (const auto& content : reward.Bundle->Contents) {
-            const int amount = static_cast<int>(content->Count.value_or(0) * std::max(1, reward.Count) *
-                                                (reward.Multiplier == 0 ? 1.0f : reward.Multiplier));
-            if (content->Item.Get() == key.Get()) {
-                keys += amount;
-            } else if (content->Item.Get() == shard.Get()) {
-                shards += amount;
-            }
-        }
-    }
+    // Counted as the gift's label counts them, so that the guild gets what its members were shown.
+    const ItemTotals totals = Bundles::Evaluate(std::span(row.GuildReward.begin(), row.GuildReward.end()), 1, 1);
+    const auto amountOf = [&totals](const CurrencyItemRow& item) {
+        const auto found = totals.find(item.ID);
+        return found == totals.end() ? 0 : found->second;
+    };
+    const int keys = amountOf(*key), shards = amountOf(*shard);
     if (keys > 0) {
         ChangeGuildItem(world, guildID, *key, keys);
     }
@@ -1254,7 +1248,34 @@ void MakeBotWorld(World& world) {
     world.Data.Run("INSERT INTO meta VALUES ('bot_guilds', 1)");
 }
 
-// Now and then a bot requests cards, donates to a request of its guild or helps.
+// A gift that a bot won or bought, as a player's win or purchase would bring it.
+void BotGift(World& world, int64_t guildID, const Player& bot) {
+    const GameTables& tables = world.Sheets.Tables();
+    std::vector<Ptr<const GuildGiftRow>> gifts;
+    for (const Ptr<const GuildGiftRow> gift : tables.GuildGifts) {
+        if (gift->Placement != Gift::Placement::Main) {
+            gifts.push_back(gift);
+        }
+    }
+    if (gifts.empty()) {
+        return;
+    }
+    const GuildGiftRow& gift = *gifts[Dice().Range(0, static_cast<int>(gifts.size()))];
+    std::optional<int> offerID;
+    if (gift.Placement == Gift::Placement::Premium) {
+        for (const Ptr<const OfferRow> offer : tables.Offers) {
+            if (offer->GuildReward.Get() == &gift) {
+                offerID = offer->ID;
+                break;
+            }
+        }
+    }
+    AddGift(world, guildID, gift, bot.UserID, offerID);
+    Credit(world, guildID, gift, bot.UserID);
+}
+
+// Now and then a bot requests cards, donates to a request of its guild, gives a gift or helps. A guild without a gift
+// gets one at once, so that a player who has just joined sees some.
 void LiveBots(World& world) {
     const GameTables& tables = world.Sheets.Tables();
     const int64_t now = Now();
@@ -1269,12 +1290,17 @@ void LiveBots(World& world) {
                 bots.push_back(member);
             }
         }
+        if (!bots.empty() && !world.Data.Int("SELECT 1 FROM gifts WHERE guild_id = ? AND expires_at > ? LIMIT 1",
+                                             membership->GuildID, now)) {
+            BotGift(world, membership->GuildID,
+                    *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]));
+        }
         // About once a minute per guild with a player online.
         if (bots.empty() || Dice().Range(0, 300) != 0) {
             continue;
         }
         Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
-        switch (Dice().Range(0, 3)) {
+        switch (Dice().Range(0, 4)) {
         case 0: {
             std::vector<Ptr<const ItemRow>> cards;
             for (const Ptr<const ItemRow> item : tables.Items) {
@@ -1299,6 +1325,7 @@ void LiveBots(World& world) {
             }
             break;
         }
+        case 2: BotGift(world, membership->GuildID, bot); break;
         default: HelpAll(world, bot); break;
         }
         (void)now;
@@ -1319,11 +1346,10 @@ void KeepGuilds(World& world) {
 
 } // namespace
 
-// A free gift for the winner's guild, as a ranked victory in an arena with a victory gift brings.
-void GiveGuildGift(World& world, int userID, const GuildGiftRow& gift) {
+void GiveGuildGift(World& world, int userID, const GuildGiftRow& gift, std::optional<int> offerID) {
     if (const auto membership = GuildWorld::MembershipOf(world, userID)) {
+        AddGift(world, membership->GuildID, gift, userID, offerID);
         Credit(world, membership->GuildID, gift, userID);
-        AddGift(world, membership->GuildID, gift, userID, std::nullopt);
     }
 }
 

@@ -2,7 +2,13 @@
 
 #include "server/handlers.h"
 
+#include <optional>
+
+struct GuildGiftRow;
+
 namespace Server {
+
+struct World;
 
 void RegisterEnvironments(Handlers& handlers);
 void RegisterAccount(Handlers& handlers);
@@ -22,6 +28,9 @@ void RegisterLiveEvents(Handlers& handlers);
 void RegisterGuilds(Handlers& handlers);
 void RegisterChat(Handlers& handlers);
 void RegisterModeration(Handlers& handlers);
+
+// A gift for the guild of the player, if any: won in a battle, or bought with the offer of that ID.
+void GiveGuildGift(World& world, int userID, const GuildGiftRow& gift, std::optional<int> offerID = std::nullopt);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{

@@ -162,6 +162,10 @@ void Deliver(Session& session, Protocol::Offer& offer) {
     ++offer.PurchasedCount;
     session.Notify(Protocol::OfferStateChanged{.OfferID = offer.OfferID, .PurchasedCount = offer.PurchasedCount});
     const auto row = session.Tables().Offers.Find(offer.OfferTypeID);
+    // An offer with a guild gift gives every member of the buyer's guild one.
+    if (row && row->GuildReward) {
+        GiveGuildGift(session.GetWorld(), session.GetPlayer().UserID, *row->GuildReward, row->ID);
+    }
     if (row && row->RemoveConsumed && offer.PurchaseLimit && offer.PurchasedCount >= *offer.PurchaseLimit) {
         const int64_t id = offer.OfferID;
         std::erase_if(session.GetPlayer().Offers, [id](const Protocol::Offer& gone) { return gone.OfferID == id; });
