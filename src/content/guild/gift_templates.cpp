@@ -158,7 +158,15 @@ void BuildMainLabel(Kit::Node parent, GuildGiftView& view) {
     Object& row = Kit::Row(paper, "Row", {.spacing = 20, .align = Align::Center});
     Object& chest = Kit::Column(row, "Chest", {.spacing = 4, .align = Align::Center});
     label.m_rewardParent = Kit::TileSlot(chest, "Reward", 210);
-    label.m_expirationTimer = Kit::CountdownPill(chest, "Expires", 48);
+    // Shown with the timer while an opened chest waits to be claimed.
+    Object& open = Kit::Column(chest, "Open", {.spacing = 2, .align = Align::Center});
+    Object& pill = Kit::Pill(open, "Expires", 48);
+    Kit::Icon(pill, "Icon", "ui/clock", 31);
+    auto& timer = open.Add<Zarn::CountdownTimer>();
+    timer.m_label = Kit::Label(pill, "Text", "{0}", {.size = 27, .color = Palette::Gold});
+    timer.m_label->SetArguments("");
+    label.m_expirationTimer = timer;
+    Kit::Label(open, "Hint", "MI_GUILD_CHEST_TAP_TO_CLAIM", {.size = 26, .color = Palette::Green});
     Object& texts = Kit::FlexWidth(Kit::Column(row, "Texts", {.spacing = 8, .align = Align::Start}));
     label.m_textChestName =
         Kit::Label(texts, "Name", "", {.size = Metrics::LargeText, .color = Palette::Violet, .align = TextAlign::Left});

@@ -1097,28 +1097,16 @@ void AddGift(World& world, int64_t guildID, const GuildGiftRow& row, std::option
         giftID);
 }
 
-// What a gift adds to the guild: the keys and shards of its reward. Enough keys open the main chest, enough shards
-// raise its level.
-void Credit(World& world, int64_t guildID, const GuildGiftRow& row, std::optional<int> source) {
+// Enough shards raise the main chest's level, and enough keys then open the chest of that level.
+void AddKeysAndShards(World& world, int64_t guildID, int keys, int shards) {
     const GameTables& tables = world.Sheets.Tables();
     const Ptr<const CurrencyItemRow> key = tables.WellKnown[CurrencyItemRow::GuildGiftKey];
     const Ptr<const CurrencyItemRow> shard = tables.WellKnown[CurrencyItemRow::GuildGiftShard];
-    // Counted as the gift's label counts them, so that the guild gets what its members were shown.
-    const ItemTotals totals = Bundles::Evaluate(std::span(row.GuildReward.begin(), row.GuildReward.end()), 1, 1);
-    const auto amountOf = [&totals](const CurrencyItemRow& item) {
-        const auto found = totals.find(item.ID);
-        return found == totals.end() ? 0 : found->second;
-    };
-    const int keys = amountOf(*key), shards = amountOf(*shard);
-    if (keys > 0) {
+    if (keys != 0) {
         ChangeGuildItem(world, guildID, *key, keys);
     }
-    if (shards > 0) {
+    if (shards != 0) {
         ChangeGuildItem(world, guildID, *shard, shards, ChestLevel(world, guildID, tables));
-    }
-    if (source) {
-        Contribute(world, *source, "keys", keys);
-        Contribute(world, *source, "shards", shards);
     }
     if (tables.GuildMainGiftLevels.empty()) {
         return;
@@ -1134,6 +1122,24 @@ void Credit(World& world, int64_t guildID, const GuildGiftRow& row, std::optiona
         GuildCount(world, guildID, *key) >= opened.OpenRequirement.Count) {
         ChangeGuildItem(world, guildID, *key, -opened.OpenRequirement.Count);
         AddGift(world, guildID, *opened.Reward, std::nullopt, std::nullopt);
+    }
+}
+
+// What a gift adds to the guild: the keys and shards of its reward.
+void Credit(World& world, int64_t guildID, const GuildGiftRow& row, std::optional<int> source) {
+    const GameTables& tables = world.Sheets.Tables();
+    // Counted as the gift's label counts them, so that the guild gets what its members were shown.
+    const ItemTotals totals = Bundles::Evaluate(std::span(row.GuildReward.begin(), row.GuildReward.end()), 1, 1);
+    const auto amountOf = [&totals](const CurrencyItemRow& item) {
+        const auto found = totals.find(item.ID);
+        return found == totals.end() ? 0 : found->second;
+    };
+    const int keys = amountOf(*tables.WellKnown[CurrencyItemRow::GuildGiftKey]);
+    const int shards = amountOf(*tables.WellKnown[CurrencyItemRow::GuildGiftShard]);
+    AddKeysAndShards(world, guildID, keys, shards);
+    if (source) {
+        Contribute(world, *source, "keys", keys);
+        Contribute(world, *source, "shards", shards);
     }
 }
 
@@ -1248,12 +1254,12 @@ void MakeBotWorld(World& world) {
     world.Data.Run("INSERT INTO meta VALUES ('bot_guilds', 1)");
 }
 
-// A gift that a bot won or bought, as a player's win or purchase would bring it.
-void BotGift(World& world, int64_t guildID, const Player& bot) {
+// A gift that a bot won or bought, as a player's win or purchase would bring it. Only won ones, when asked.
+void BotGift(World& world, int64_t guildID, const Player& bot, bool won = false) {
     const GameTables& tables = world.Sheets.Tables();
     std::vector<Ptr<const GuildGiftRow>> gifts;
     for (const Ptr<const GuildGiftRow> gift : tables.GuildGifts) {
-        if (gift->Placement != Gift::Placement::Main) {
+        if (gift->Placement == Gift::Placement::Free || (!won && gift->Placement == Gift::Placement::Premium)) {
             gifts.push_back(gift);
         }
     }
@@ -1275,7 +1281,7 @@ void BotGift(World& world, int64_t guildID, const Player& bot) {
 }
 
 // Now and then a bot requests cards, donates to a request of its guild, gives a gift or helps. A guild without a gift
-// gets one at once, so that a player who has just joined sees some.
+// gets a won one at once, so that a player who has just joined sees some.
 void LiveBots(World& world) {
     const GameTables& tables = world.Sheets.Tables();
     const int64_t now = Now();
@@ -1293,7 +1299,7 @@ void LiveBots(World& world) {
         if (!bots.empty() && !world.Data.Int("SELECT 1 FROM gifts WHERE guild_id = ? AND expires_at > ? LIMIT 1",
                                              membership->GuildID, now)) {
             BotGift(world, membership->GuildID,
-                    *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]));
+                    *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]), true);
         }
         // About once a minute per guild with a player online.
         if (bots.empty() || Dice().Range(0, 300) != 0) {
@@ -1351,6 +1357,18 @@ void GiveGuildGift(World& world, int userID, const GuildGiftRow& gift, std::opti
         AddGift(world, membership->GuildID, gift, userID, offerID);
         Credit(world, membership->GuildID, gift, userID);
     }
+}
+
+bool AddToGuildInventory(World& world, int userID, const ItemRow& item, int count) {
+    const GameTables& tables = world.Sheets.Tables();
+    const auto membership = GuildWorld::MembershipOf(world, userID);
+    const bool key = &item == tables.WellKnown[CurrencyItemRow::GuildGiftKey].Get();
+    const bool shard = &item == tables.WellKnown[CurrencyItemRow::GuildGiftShard].Get();
+    if (!membership || !(key || shard)) {
+        return false;
+    }
+    AddKeysAndShards(world, membership->GuildID, key ? count : 0, shard ? count : 0);
+    return true;
 }
 
 void RegisterGuilds(Handlers& handlers) {

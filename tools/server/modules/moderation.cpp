@@ -125,6 +125,10 @@ void OnDebugSetCampaignProgress(Session& session, const Protocol::DebugSetCampai
 
 void OnDebugAddInventory(Session& session, const Protocol::Guilds::DebugAddInventory& request) {
     World& world = session.GetWorld();
+    if (const Ptr<const ItemRow> item = session.Tables().Items.Find(request.ItemTypeID);
+        item && AddToGuildInventory(world, session.GetPlayer().UserID, *item, request.Count)) {
+        return;
+    }
     const std::optional<int64_t> guild =
         world.Data.Int("SELECT guild_id FROM members WHERE user_id = ?", session.GetPlayer().UserID);
     if (guild && session.Tables().Items.Find(request.ItemTypeID)) {

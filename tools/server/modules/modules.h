@@ -5,6 +5,7 @@
 #include <optional>
 
 struct GuildGiftRow;
+struct ItemRow;
 
 namespace Server {
 
@@ -31,6 +32,9 @@ void RegisterModeration(Handlers& handlers);
 
 // A gift for the guild of the player, if any: won in a battle, or bought with the offer of that ID.
 void GiveGuildGift(World& world, int userID, const GuildGiftRow& gift, std::optional<int> offerID = std::nullopt);
+// Adds guild keys or shards, which the members are told of and which may raise or open the main chest. False for
+// another item, or a player in no guild.
+bool AddToGuildInventory(World& world, int userID, const ItemRow& item, int count);
 
 // In the order in which they send their state to a player who joins.
 inline constexpr std::array Modules{
