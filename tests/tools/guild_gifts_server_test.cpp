@@ -148,4 +148,24 @@ TEST_F(GuildGiftsServerTest, ALonePlayerInABotGuildIsSoonGivenAGiftByTheBots) {
     EXPECT_TRUE(Guilds::Instance->Guild()->Members.Find(*gift->SourceUserID)) << "one of the guild's bots";
 }
 
+TEST_F(GuildGiftsServerTest, AMemberHasOnlyTheGiftsGivenWhileHeWasOne) {
+    Zarn::Connection::Send(Wire::RemoveMember{.UserID = m_me});
+    Sync();
+    int64_t guildID = 0, earlier = 0;
+    m_server->WithWorld([&](Server::World& world) {
+        guildID = *world.Data.Int("SELECT guild_id FROM guilds WHERE join_mode = 0 AND rating_requirement = 0 "
+                                  "AND (SELECT COUNT(*) FROM members m WHERE m.guild_id = guilds.guild_id) < 30");
+        const int bot = Server::GuildWorld::MemberIDs(world, guildID).front();
+        Server::GiveGuildGift(world, bot, *world.Sheets.Tables().GuildGifts.Find(3));
+        earlier = *world.Data.Int("SELECT MAX(gift_id) FROM gifts");
+    });
+    Zarn::Connection::Send(Wire::Join{.GuildID = guildID});
+    Sync();
+    ASSERT_TRUE(Guilds::Instance->Guild());
+    EXPECT_FALSE(Guilds::Instance->Guild()->Gifts.Find(earlier));
+    Zarn::Connection::Send(Wire::ClaimGift{.GiftID = earlier});
+    Sync();
+    EXPECT_TRUE(Received<Wire::GiftChanged>().empty()) << "a gift from before the player joined is not his";
+}
+
 } // namespace

@@ -198,11 +198,18 @@ Gift GiftOf(World& world, const Database::Row& row, int viewer) {
 constexpr std::string_view GiftColumns =
     "SELECT gift_id, expires_at, source_user_id, source_offer_id, gift_type_id FROM gifts";
 
+// A member has the gifts given while he was one, so that moving from guild to guild brings none of theirs. A gift was
+// given a lifetime before it expires. Its two parameters are the lifetime and the member.
+constexpr std::string_view GivenToMember =
+    " AND expires_at - ? >= (SELECT joined_at FROM members WHERE members.user_id = ?)";
+
 Gifts GiftsOf(World& world, int64_t guildID, int viewer) {
     Gifts list;
     world.Data.ForEach(
-        std::string(GiftColumns) + " WHERE guild_id = ? AND expires_at > ? ORDER BY gift_id",
-        [&](const Database::Row& row) { list.All.push_back(GiftOf(world, row, viewer)); }, guildID, Now());
+        std::string(GiftColumns) + " WHERE guild_id = ? AND expires_at > ?" + std::string(GivenToMember) +
+            " ORDER BY gift_id",
+        [&](const Database::Row& row) { list.All.push_back(GiftOf(world, row, viewer)); }, guildID, Now(),
+        GiftLifetime.Ticks, viewer);
     return list;
 }
 
@@ -1148,9 +1155,10 @@ std::optional<Protocol::ItemCountPair> Claim(Session& session, int64_t giftID, i
     std::optional<int> typeID;
     world.Data.ForEach(
         "SELECT gift_type_id FROM gifts WHERE gift_id = ? AND guild_id = ? AND expires_at > ? AND NOT "
-        "EXISTS (SELECT 1 FROM gift_claims c WHERE c.gift_id = gifts.gift_id AND c.user_id = ?)",
+        "EXISTS (SELECT 1 FROM gift_claims c WHERE c.gift_id = gifts.gift_id AND c.user_id = ?)" +
+            std::string(GivenToMember),
         [&](const Database::Row& row) { typeID = static_cast<int>(row.Int(0)); }, giftID, guildID, Now(),
-        Self(session).UserID);
+        Self(session).UserID, GiftLifetime.Ticks, Self(session).UserID);
     const Ptr<const GuildGiftRow> row = typeID ? session.Tables().GuildGifts.Find(*typeID) : nullptr;
     if (!row || !row->PersonalReward) {
         return std::nullopt;
@@ -1296,8 +1304,9 @@ void LiveBots(World& world) {
                 bots.push_back(member);
             }
         }
-        if (!bots.empty() && !world.Data.Int("SELECT 1 FROM gifts WHERE guild_id = ? AND expires_at > ? LIMIT 1",
-                                             membership->GuildID, now)) {
+        if (!bots.empty() && !world.Data.Int("SELECT 1 FROM gifts WHERE guild_id = ? AND expires_at > ?" +
+                                                 std::string(GivenToMember) + " LIMIT 1",
+                                             membership->GuildID, now, GiftLifetime.Ticks, userID)) {
             BotGift(world, membership->GuildID,
                     *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]), true);
         }
