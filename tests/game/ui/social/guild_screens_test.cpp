@@ -120,6 +120,17 @@ TEST_F(GuildScreensTest, TheDefaultSearchSendsTheDefaultSettings) {
     EXPECT_EQ(Encoding::ToHex(serializer.Serialize(Sent<Wire::SearchGuilds>()[0])), "11040a0010011801");
 }
 
+TEST_F(GuildScreensTest, ASearchSentBeforeTheSuggestionsArriveStillShowsItsResults) {
+    auto& view = Open<GuildSearchView>();
+    view.Prepare(true);
+    view.Search();
+    Sync();
+    StepSeconds(0.2f);
+    EXPECT_TRUE(view.m_suggestedContent->IsActive());
+    EXPECT_TRUE(view.m_searchContent->IsActive()) << "the suggestions ended the search's wait";
+    EXPECT_FALSE(view.m_searchLabelParent->FindAllInChildren<GuildLabel>().empty());
+}
+
 TEST_F(GuildScreensTest, TheFooterOffersWhatTheGuildAllows) {
     auto& view = Open<GuildInfoView>();
     const auto info = [](int64_t id, Mode mode, int members) {

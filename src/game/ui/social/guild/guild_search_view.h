@@ -31,6 +31,10 @@ protected:
 
 private:
     void OnSearchResults(const Protocol::Guilds::SearchResults& results);
+    // Both requests are answered by the same message: each wait takes only its own answer, so that the suggestions
+    // arriving after a search was sent do not end the search's wait.
+    bool OnSuggestions(const Protocol::Guilds::SearchResults& results);
+    bool OnFound(const Protocol::Guilds::SearchResults& results);
 };
 
 // The settings of a search, kept for as long as the game runs.
