@@ -1,9 +1,12 @@
 #include "game/data/game_data.h"
 #include "game/data/rows/event_rows.h"
+#include "game/data/rows/item_rows.h"
 #include "game/data/rows/shop_rows.h"
+#include "game/systems/items/inventory.h"
 #include "game/systems/live_ops/events.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/systems/live_ops/quests.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "protocol/events.h"
 #include "protocol/offers.h"
 #include "support/client_test.h"
@@ -95,6 +98,17 @@ TEST_F(DebugServerTest, AllOffersAreGivenWhateverTheirPrerequisitesAndAsIfNeverB
 
     Reboot();
     EXPECT_TRUE(HasOfferOf(*starter));
+}
+
+// The debug view is built only when first opened; the tutorial's command must not wait for that.
+TEST_F(DebugServerTest, TheTutorialsCommandGivesTheMinimumsBeforeTheDebugViewWasEverOpened) {
+    ASSERT_TRUE(TutorialManager::Instance);
+    const int gems = Inventory::Instance->Count(CurrencyItemRow::Gem);
+    const int xp = Inventory::Instance->Count(CurrencyItemRow::Xp);
+    TutorialManager::Instance->CompleteAllTutorialsAndGiveMinimums();
+    Sync();
+    EXPECT_EQ(Inventory::Instance->Count(CurrencyItemRow::Gem), gems + 500);
+    EXPECT_EQ(Inventory::Instance->Count(CurrencyItemRow::Xp), xp + 2810);
 }
 
 } // namespace

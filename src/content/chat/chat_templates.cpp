@@ -39,17 +39,24 @@ void BuildChannelLabel(Object& root) {
 
 const Template<ChatChannelLabel> ChannelLabelTemplate("Chat Channel Label", BuildChannelLabel);
 
+// The list hangs from its top edge, under the selector; the chat bar's, at the foot of the screen, stands on its
+// bottom edge above it.
+template <bool DropsDown>
 void BuildChannelTooltip(Object& root) {
     auto& tooltip = root.Add<ChatChannelDropdownTooltip>();
     Object& panel = Kit::TooltipPanel(tooltip, 560);
+    if constexpr (DropsDown) {
+        tooltip.m_rectTransform->SetPivot(Kit::At::Top);
+    }
     tooltip.m_labelParent = Kit::Column(panel, "Channels", {.spacing = 10});
     tooltip.m_labelPrefab = ChannelLabelTemplate;
 }
 
-const Template<ChatChannelDropdownTooltip> ChannelTooltipTemplate("Chat Channel Dropdown", BuildChannelTooltip);
+const Template<ChatChannelDropdownTooltip> ChannelDropdownTemplate("Chat Channel Dropdown", BuildChannelTooltip<true>);
+const Template<ChatChannelDropdownTooltip> ChannelDropupTemplate("Chat Channel Dropup", BuildChannelTooltip<false>);
 
 // The current channel, which opens the list of the others.
-ChatChannelDropdownController& AddChannelSelector(Kit::Node parent, float width) {
+ChatChannelDropdownController& AddChannelSelector(Kit::Node parent, float width, bool dropsDown) {
     Object& root = Kit::Size(Kit::Group(parent, "Channel Selector"), width, 88);
     auto& controller = root.Add<ChatChannelDropdownController>();
     controller.m_selectedChannelLabel = ChannelLabelTemplate.Instantiate(root);
@@ -57,8 +64,9 @@ ChatChannelDropdownController& AddChannelSelector(Kit::Node parent, float width)
     // Its own button would swallow the press that opens the list.
     controller.m_selectedChannelLabel->Owner().FindInChildren<Button>()->SetEnabled(false);
     Kit::Place(Kit::Icon(root, "Arrow", "ui/down", 40), Kit::At::Right, Vec2(40), {-20, 0});
-    controller.m_dropdownTooltipPrefab = ChannelTooltipTemplate;
-    controller.m_tooltipPos = Kit::Place(Kit::Group(root, "Tooltip Position"), Kit::At::Bottom, {0, 0});
+    controller.m_dropdownTooltipPrefab = dropsDown ? ChannelDropdownTemplate : ChannelDropupTemplate;
+    controller.m_tooltipPos =
+        Kit::Place(Kit::Group(root, "Tooltip Position"), dropsDown ? Kit::At::Bottom : Kit::At::Top, {0, 0});
     // The label's own click would only repeat the current choice.
     Button& open = Kit::Pressable(root);
     Kit::OnClick(open, controller, &ChatChannelDropdownController::OnClick);
@@ -163,7 +171,7 @@ void BuildChatView(Object& root) {
     Kit::OnClick(Kit::IconButton(header, "Settings", "ui/settings", Palette::Violet, 112), view,
                  &ChatView::OpenChatMenu);
 
-    view.m_chatChannelDropdown = AddChannelSelector(column, -1);
+    view.m_chatChannelDropdown = AddChannelSelector(column, -1, true);
 
     Object& banner = Kit::Row(column, "Community", {.spacing = 16, .padding = {24, 12}});
     view.m_discordCTAContent = banner;
@@ -205,7 +213,7 @@ void BuildChatBar(Object& root) {
     root.Add<ChatBarHeight>().m_height = ChatBarHeightUnits;
 
     Object& selector = Kit::Column(strip, "Selector", {.spacing = 4});
-    bar.m_channelSelector = AddChannelSelector(selector, 96);
+    bar.m_channelSelector = AddChannelSelector(selector, 96, false);
     bar.m_channelSelector->m_selectedChannelLabel->m_textName->Owner().SetActive(false);
     bar.m_channelIcon = bar.m_channelSelector->m_selectedChannelLabel->m_icon;
 
