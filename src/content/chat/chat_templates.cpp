@@ -208,7 +208,8 @@ void BuildChatBar(Object& root) {
     Object& area = Kit::SafeArea(root, "Chat Bar Area");
     area.Get<Zarn::UISafeArea>().m_ignoreBorder = true;
     Object& strip = Kit::DockBottom(Kit::Row(area, "Strip", {.spacing = 16, .padding = {20, 10}}), ChatBarHeightUnits);
-    Kit::Backed(strip, nullptr, Palette::Ink.WithAlpha(0.92f));
+    // Opaque, so that nothing of the screen above shows through at the foot.
+    Kit::Backed(strip, nullptr, Palette::Ink);
     auto& bar = root.Add<ChatBar>();
     root.Add<ChatBarHeight>().m_height = ChatBarHeightUnits;
 
@@ -344,8 +345,9 @@ void BuildInboxLabel(Object& root) {
 
 const Template<ChatMessageLabelBase> InboxLabelTemplate("Inbox Message Label", BuildInboxLabel);
 
-void AddInboxList(Object& page, std::string groupID, std::string emptyID) {
+void AddInboxList(Object& page, std::string groupID, std::string emptyID, float share) {
     ScrollView& list = Kit::List(page, groupID + " List", {.spacing = 16});
+    Kit::FlexHeight(list.Owner(), share);
     auto& messages = list.Owner().Add<ChatMessages>();
     messages.m_content = list.Content().Owner();
     messages.m_messageLabel = InboxLabelTemplate;
@@ -361,9 +363,10 @@ void BuildInboxView(Object& root) {
     Object& column = Kit::Column(Kit::SafeArea(root), "Column", {.spacing = 16, .padding = {Metrics::Margin, 24}});
     Kit::Header(column, "MI_INBOX");
     Kit::Heading(column, "Personal Heading", "INBOX_PERSONAL").GetText().SetColor(Palette::Gold);
-    AddInboxList(column, "INBOX_PERSONAL", "MI_INBOX_EMPTY");
+    // The player's own mail, with its rewards and invitations, takes the larger part.
+    AddInboxList(column, "INBOX_PERSONAL", "MI_INBOX_EMPTY", 2);
     Kit::Heading(column, "Public Heading", "INBOX_PUBLIC").GetText().SetColor(Palette::Gold);
-    AddInboxList(column, "INBOX_PUBLIC", "MI_INBOX_EMPTY");
+    AddInboxList(column, "INBOX_PUBLIC", "MI_INBOX_EMPTY", 1);
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void BuildItemLabel(Object& root) {
     root.Add<OverlayLayout>(Padding{});
     // The name above the controls, beside the item, so that a row fits the narrowest screen.
     Object& row = Kit::Well(root, "Row", Palette::Shade, {.spacing = 12, .padding = {16, 8}});
-    label.m_itemParent = Kit::Size(Kit::Group(row, "Item"), 120, 120);
+    label.m_itemParent = Kit::Size(Kit::Row(row, "Item", {.align = Align::Center}), 120, 120);
     Object& column = Kit::FlexWidth(Kit::Column(row, "Column", {.spacing = 4}));
     label.m_textName = Kit::Label(column, "Name", "", Plain);
     Object& controls = Kit::Row(column, "Controls", {.spacing = 12});
