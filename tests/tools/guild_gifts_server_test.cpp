@@ -3,7 +3,9 @@
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/social/guilds.h"
+#include "protocol/battles.h"
 #include "protocol/guilds.h"
+#include "protocol/matchmaking.h"
 #include "server/modules/modules.h"
 #include "server/rules/belongings.h"
 #include "server/rules/guild_world.h"
@@ -24,7 +26,7 @@ protected:
         WithPlayer([&](Server::Player& player) { m_me = player.UserID; });
         m_server->WithWorld([&](Server::World& world) {
             const GameTables& tables = world.Sheets.Tables();
-            Server::Belongings(tables, *world.Players.Find(m_me)).Give(*tables.WellKnown[CurrencyItemRow::Gold], 500);
+            Server::Belongings(tables, *world.Players.Find(m_me)).Give(*tables.WellKnown[CurrencyItemRow::Gold], 600);
         });
         Zarn::Connection::Send(
             Wire::CreateGuild{.Settings = MakeShared<Wire::Settings>(Wire::Settings{
@@ -166,6 +168,24 @@ TEST_F(GuildGiftsServerTest, AMemberHasOnlyTheGiftsGivenWhileHeWasOne) {
     Zarn::Connection::Send(Wire::ClaimGift{.GiftID = earlier});
     Sync();
     EXPECT_TRUE(Received<Wire::GiftChanged>().empty()) << "a gift from before the player joined is not his";
+}
+
+TEST_F(GuildGiftsServerTest, ARankedVictoryWinsTheGuildTheArenasGift) {
+    // The first win is fought in the trainer's arena, which has no gift, and opens the first arena, which has one.
+    for (int battle = 0; battle < 2; ++battle) {
+        for (const auto& message : std::vector<Zarn::Message>{
+                 Protocol::FindOpponent{}, Protocol::FindOpponent{}, Protocol::StartMultiplayerBattle{},
+                 Protocol::EndMultiplayerBattle{Protocol::BattleResult::Win}}) {
+            Zarn::Connection::Send(message);
+            Sync();
+        }
+        EXPECT_EQ(GiftsOf(Placement::Free).size(), static_cast<size_t>(battle)) << battle;
+    }
+    const auto free = GiftsOf(Placement::Free);
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(GameData::GuildGifts[free[0]->GiftTypeID]->IDText, "GUILD_GIFT_VICTORY");
+    EXPECT_EQ(free[0]->SourceUserID, m_me);
+    EXPECT_EQ(GuildCount(CurrencyItemRow::GuildGiftKey), 1);
 }
 
 } // namespace
