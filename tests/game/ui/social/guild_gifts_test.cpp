@@ -333,6 +333,16 @@ TEST_F(GuildGiftsTest, AnOfferForTheGuildShowsItsGiftLastAndItsTooltipTheKeysSha
     }
     ASSERT_TRUE(special);
     EXPECT_EQ(special->m_itemLabelParent->Children().size(), 3u);
+    GuildGiftBundleLabel* daily = nullptr;
+    for (OfferLabelDailyOffer* label : Scenes::FindAll<OfferLabelDailyOffer>(Inactive::Include)) {
+        daily = label->m_secondaryRewardParent->FindInChildren<GuildGiftBundleLabel>(Inactive::Include);
+        if (daily) {
+            break;
+        }
+    }
+    ASSERT_TRUE(daily);
+    EXPECT_FALSE(daily->m_textName->Owner().IsActive());
+    EXPECT_FALSE(daily->m_textSubtitle->Owner().IsActive());
     Zarn::Connection::Deliver(Wire::Left{});
     Step();
     EXPECT_FALSE(special->m_itemLabelParent->FindInChildren<GuildGiftBundleLabel>(Inactive::Include))
