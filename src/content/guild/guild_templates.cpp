@@ -15,7 +15,9 @@
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/common/selectors/selectors.h"
+#include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/menu/purchases/button_buy.h"
+#include "game/ui/social/guild/guild_activity.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
@@ -123,7 +125,11 @@ void BuildMemberTooltip(Object& root) {
             .Owner();
 }
 
-const Template<GuildMemberTooltip> MemberTooltipTemplate("Guild Member Tooltip", BuildMemberTooltip);
+} // namespace
+
+const Template<GuildMemberTooltip> GuildMemberTooltipTemplate("Guild Member Tooltip", BuildMemberTooltip);
+
+namespace {
 
 void BuildMemberLabel(Object& root) {
     auto& label = root.Add<GuildMemberLabel>();
@@ -147,7 +153,7 @@ void BuildMemberLabel(Object& root) {
     label.m_selfIndicator =
         Kit::Label(row, "You", "MI_YOU", {.size = 30, .color = Palette::Gold, .outline = true}).Owner();
     label.m_trophyLabel = Kit::Trophies(Kit::Pill(row, "Rating", 60), "Trophies");
-    label.m_tooltipPrefab = MemberTooltipTemplate;
+    label.m_tooltipPrefab = GuildMemberTooltipTemplate;
 }
 
 const Template<GuildMemberLabel> MemberLabelTemplate("Guild Member Label", BuildMemberLabel);
@@ -271,29 +277,55 @@ void BuildInfoView(Object& root) {
                  &GuildInfoView::CancelApplication);
 }
 
+// A page of the members view: the members, the applications or the invitations.
+Object& MembersPage(Kit::Node pages, TabNavigator& navigator, std::string name, std::string tabID) {
+    Object& page = Kit::Stretch(Kit::Panel(pages, std::move(name), Palette::Paper, {.spacing = 16, .padding = 28}));
+    Kit::TabPage(page, navigator, std::move(tabID));
+    return page;
+}
+
 void BuildMembersView(Object& root) {
     auto& view = Kit::FullScreen<GuildMembersView>(root);
     Kit::HideTopBar(root);
     Object& column = ScreenColumn(view);
     Kit::Header(column, "MI_GUILD_MEMBERS");
     view.m_loadingIndicator = Kit::Place(Kit::Spinner(root, "Loading"), Kit::At::Center, Vec2(140));
-    view.m_content = Paper(column, "Content");
-    view.m_membersList = AddMembersList(*view.m_content);
-    view.m_managerContent = Kit::Column(column, "Manage", {.spacing = 12});
-    Object& manage = *view.m_managerContent;
-    Object& lists = Kit::Size(Kit::Row(manage, "Lists", {.spacing = 12}), -1, 300);
-    auto& applications = Kit::FlexWidth(Paper(lists, "Applications")).Add<GuildApplicationsList>();
-    Kit::Heading(applications.Owner(), "Heading", "MI_GUILD_APPLICATIONS");
-    applications.m_noContent = Kit::Label(applications.Owner(), "None", "MI_NO_APPLICATIONS", DarkSmall).Owner();
-    applications.m_applicationParent = Kit::List(applications.Owner(), "List", {.spacing = 8}).Content().Owner();
-    applications.m_applicationLabel = ApplicationLabelTemplate;
-    auto& invites = Kit::FlexWidth(Paper(lists, "Invitations")).Add<GuildInvitesList>();
-    Kit::Heading(invites.Owner(), "Heading", "MI_GUILD_INVITATIONS");
-    invites.m_noContent = Kit::Label(invites.Owner(), "None", "MI_NO_INVITATIONS", DarkSmall).Owner();
-    invites.m_inviteParent = Kit::List(invites.Owner(), "List", {.spacing = 8}).Content().Owner();
+
+    // The bar is shown to the roles that manage the guild; the tabs' pages lie under it.
+    Object& bar = Kit::Column(column, "Navigator", {.spacing = 0});
+    auto& navigator = bar.Add<TabNavigator>();
+    navigator.m_prepareOnAwake = false;
+    Kit::TabBar(bar, navigator);
+    view.m_navigator = navigator;
+    Object& pages = Kit::FlexHeight(Kit::Group(column, "Pages"));
+
+    Object& invitations = Kit::Hide(MembersPage(pages, navigator, "Invitations", "TAB_GUILD_INVITATIONS"));
+    auto& invites = invitations.Add<GuildInvitesList>();
+    invites.m_noContent = Kit::Label(invitations, "None", "MI_NO_INVITATIONS", Dark).Owner();
+    invites.m_inviteParent = Kit::List(invitations, "List", {.spacing = 10}).Content().Owner();
     invites.m_inviteLabel = InviteLabelTemplate;
-    Kit::OnClick(Kit::TextButton(manage, "Invite", "MI_INVITE_PLAYERS", Palette::Green), view,
-                 &GuildMembersView::OpenInviteView);
+    view.m_invitesList = invites;
+
+    Object& requests = Kit::Hide(MembersPage(pages, navigator, "Applications", "TAB_GUILD_APPLICATIONS"));
+    auto& applications = requests.Add<GuildApplicationsList>();
+    applications.m_noContent = Kit::Label(requests, "None", "MI_NO_APPLICATIONS", Dark).Owner();
+    applications.m_applicationParent = Kit::List(requests, "List", {.spacing = 10}).Content().Owner();
+    applications.m_applicationLabel = ApplicationLabelTemplate;
+    view.m_applicationsList = applications;
+
+    Object& members = MembersPage(pages, navigator, "Content", "TAB_GUILD_MEMBERS");
+    view.m_content = members;
+    view.m_initialTab = members.Get<Tab>();
+    view.m_membersList = AddMembersList(members);
+    Object& footer = Kit::Row(members, "Footer", {.spacing = 12});
+    Button& invite = Kit::TextButton(footer, "Invite", "MI_INVITE_PLAYERS", Palette::Green);
+    Kit::FlexWidth(Kit::OnClick(invite, view, &GuildMembersView::OpenInviteView));
+    // Anyone may look; only elders and the leader send invitations.
+    auto& restriction = invite.Owner().Add<RoleRestrictionLabel>();
+    restriction.m_canvasGroup = invite.Owner().Add<CanvasGroup>();
+    restriction.m_role = Protocol::Guilds::Member::RoleType::Elder;
+    Button& activity = Kit::TextButton(footer, "Activity", "MI_GUILD_ACTIVITY", Palette::Violet);
+    view.m_buttonActivity = Kit::FlexWidth(Kit::OnClick(activity, view, &GuildMembersView::OpenActivityView));
 }
 
 void BuildInvitePlayersView(Object& root) {

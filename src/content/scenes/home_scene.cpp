@@ -67,6 +67,7 @@ void AddViews(Zarn::ViewManager& layer) {
 
     // Guilds.
     AddGuildViews(layer);
+    AddGuildActivityViews(layer);
 
     // Chat, inbox and the developer's debug view.
     AddChatViews(layer);

@@ -725,11 +725,24 @@ void Contribute(World& world, int userID, std::string_view column, int amount) {
     world.Data.Run(statements.at(column), amount, userID);
 }
 
+// Starts a new period for the guilds whose period has ended, or for the one guild given.
+void ResetContributions(Database& data, int64_t now, std::optional<int64_t> guildID = std::nullopt) {
+    const char* due = "SELECT guild_id FROM guilds WHERE contributions_since + ? <= ? AND (? IS NULL OR guild_id = ?)";
+    data.Run(
+        fmt::format("UPDATE members SET donations = 0, helps = 0, keys = 0, shards = 0 WHERE guild_id IN ({})", due),
+        ContributionPeriod.Ticks, now, guildID, guildID);
+    data.Run("UPDATE guilds SET contributions_since = ? WHERE contributions_since + ? <= ? AND (? IS NULL OR guild_id "
+             "= ?)",
+             now, ContributionPeriod.Ticks, now, guildID, guildID);
+}
+
 void OnGetContributions(Session& session, const GetContributions&) {
     const auto membership = Require(session);
     if (!membership) {
         return;
     }
+    // A period that has ended is reset here too, so that the answer never names a reset that is past.
+    ResetContributions(Data(session), Now(), membership->GuildID);
     const int64_t since =
         Data(session).Int("SELECT contributions_since FROM guilds WHERE guild_id = ?", membership->GuildID).value_or(0);
     Contributions contributions{.Since = DateTime{since}, .ResetsAt = DateTime{since} + ContributionPeriod};
@@ -1308,11 +1321,7 @@ void LiveBots(World& world) {
 // Resets the weekly contributions, and lets gifts expire.
 void KeepGuilds(World& world) {
     const int64_t now = Now();
-    world.Data.Run("UPDATE members SET donations = 0, helps = 0, keys = 0, shards = 0 WHERE guild_id IN (SELECT "
-                   "guild_id FROM guilds WHERE contributions_since + ? <= ?)",
-                   ContributionPeriod.Ticks, now);
-    world.Data.Run("UPDATE guilds SET contributions_since = ? WHERE contributions_since + ? <= ?", now,
-                   ContributionPeriod.Ticks, now);
+    ResetContributions(world.Data, now);
     world.Data.Run("DELETE FROM gifts WHERE expires_at <= ?", now);
     LiveBots(world);
 }

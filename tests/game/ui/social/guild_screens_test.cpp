@@ -7,6 +7,7 @@
 #include "game/systems/social/guilds.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/popups/generic_dialog.h"
+#include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
@@ -211,6 +212,8 @@ TEST_F(GuildScreensTest, ANewApplicationGoesToTheTopAndLeavesOnlyWhenTheServerSa
     view.Prepare();
     view.Show();
     StepSeconds(0.5f);
+    view.m_navigator->SetActiveView(*view.m_applicationsList->Owner().Find<Tab>());
+    StepSeconds(0.1f);
     const auto names = [&] {
         std::vector<std::string> shown;
         for (GuildApplicationLabel* label : view.Owner().FindAllInChildren<GuildApplicationLabel>()) {
