@@ -6,12 +6,15 @@
 #include "content/common/selectors.h"
 #include "content/home/player_labels.h"
 #include "content/home/top_bar.h"
+#include "content/items/item_particles.h"
 #include "content/items/prices.h"
 #include "content/kit/kit.h"
+#include "engine/animation/animation.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toggle.h"
+#include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/common/selectors/selectors.h"
@@ -467,6 +470,10 @@ void BuildDailyDonationTooltip(Object& root) {
 
 const Template<DailyDonationTooltip> DailyDonationTooltipTemplate("Daily Donation Tooltip", BuildDailyDonationTooltip);
 
+// Each count swells the number and lets it settle.
+const AnimationClip CounterPop =
+    AnimationClip("Counter Pop").Scale("Text", {{0, 1.5f}, {0.08f, 1.6f}, {0.2f, 1, Ease::OutBack}});
+
 const Template<CardRequestLabel> CardRequestLabelTemplate("Card Request Label", [](Object& root) {
     auto& label = root.Add<CardRequestLabel>();
     Kit::Size(root, -1, 260);
@@ -493,8 +500,14 @@ const Template<CardRequestLabel> CardRequestLabelTemplate("Card Request Label", 
     Kit::Label(disabled, "Text", "MI_DONATE", {.size = 34, .outline = true});
     Kit::OnClick(Kit::Pressable(disabled), label, &CardRequestLabel::ShowDonationToSelfMessage);
     donate.m_contentDisabled = disabled;
-    donate.m_textCounter = Kit::Value(Kit::Place(Kit::Group(side, "Counter"), Kit::At::Top, Vec2(200, 40)), "Text",
-                                      {.size = 30, .color = Palette::Gold, .outline = true});
+    Object& counter = Kit::Place(Kit::Group(side, "Counter"), Kit::At::Top, Vec2(200, 40));
+    donate.m_textCounter = Kit::Value(counter, "Text", {.size = 30, .color = Palette::Gold, .outline = true});
+    donate.m_textAnimation = counter.Add<Animation>(CounterPop);
+    donate.m_textAnimation->m_playOnEnable = false;
+    donate.m_buttonDownSFX = SFXParams::Load("ui/donate_press");
+    donate.m_countTickSFX = SFXParams::Load("ui/donate_tick");
+    donate.m_donateSFX = SFXParams::Load("ui/donate");
+    label.m_rewardEmitter = Kit::Emitter(side);
     Object& done = Kit::Stretch(Kit::Column(side, "Completed", {.spacing = 4, .align = Align::Center}));
     label.m_donateCompletedContent = done;
     Kit::Icon(done, "Check", "ui/check", 64);
