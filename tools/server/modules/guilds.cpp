@@ -301,6 +301,7 @@ void OnDisconnect(Session& session) {
     Player& player = Self(session);
     player.LastSeen = Clock::UtcNow();
     World& world = WorldOf(session);
+    world.Playing.erase(player.UserID);
     if (const auto membership = GuildWorld::MembershipOf(world, player.UserID)) {
         GuildWorld::Tell(world, membership->GuildID,
                          MemberChanged{.UserID = player.UserID,
@@ -1282,8 +1283,25 @@ void LiveBots(World& world) {
                 bots.push_back(member);
             }
         }
+        if (bots.empty()) {
+            continue;
+        }
+        // About twice a minute per guild with a player online, a bot comes, goes, starts or ends a battle.
+        if (Dice().Range(0, 150) == 0) {
+            Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
+            auto& presence = world.BotPresence[bot.UserID];
+            const bool leaves = Dice().Range(0, 2) == 0;
+            presence = presence == Member::OnlineStatusType::Offline ? Member::OnlineStatusType::Online
+                       : presence == Member::OnlineStatusType::Playing
+                           ? Member::OnlineStatusType::Online
+                           : (leaves ? Member::OnlineStatusType::Offline : Member::OnlineStatusType::Playing);
+            if (presence == Member::OnlineStatusType::Offline) {
+                bot.LastSeen = Clock::UtcNow();
+            }
+            GuildWorld::TellPresence(world, bot);
+        }
         // About once a minute per guild with a player online.
-        if (bots.empty() || Dice().Range(0, 300) != 0) {
+        if (Dice().Range(0, 300) != 0) {
             continue;
         }
         Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/input_field.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
@@ -204,6 +205,18 @@ TEST_F(GuildScreensTest, SettingsThatNoSelectorOffersAreKeptUntilThePlayerPicks)
     view.Save();
     Sync();
     EXPECT_TRUE(Sent<Wire::UpdateSettings>().empty()) << "nothing changed";
+}
+
+TEST_F(GuildScreensTest, OnlyTheNameFieldDropsTypedCharactersThatNamesMayNotHold) {
+    auto& view = Zarn::View::Open<GuildCreationView>();
+    view.PrepareNewGuild();
+    const auto& typed = view.m_inputName->m_validator;
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed("Ky", 2, U'ä'), U'ä');
+    EXPECT_EQ(typed("Ky", 2, U'7'), U'7');
+    EXPECT_EQ(typed("Ky", 2, U'<'), U'\0');
+    EXPECT_FALSE(view.m_inputDescription->m_validator);
+    EXPECT_FALSE(view.m_inputMessage->m_validator);
 }
 
 TEST_F(GuildScreensTest, ANewApplicationGoesToTheTopAndLeavesOnlyWhenTheServerSaysSo) {

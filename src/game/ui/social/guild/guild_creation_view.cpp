@@ -107,10 +107,7 @@ void GuildCreationView::PrepareUI(const Settings& settings, bool isNewGuild) {
     // Each selector that finds its value raises its change, which marks it picked.
     m_picked = {};
     m_isNewGuild = isNewGuild;
-    m_inputName->m_validator = [](const std::string&, size_t, char32_t added) -> char32_t {
-        const std::u32string allowed = Unicode::Decode(GameData::Config->AllowedCharacters);
-        return allowed.find(added) == std::u32string::npos ? U'\0' : added;
-    };
+    m_inputName->m_validator = &GuildCreationView::OnValidateInput;
     m_textTitle->SetActive(isNewGuild);
     m_inputName->SetText(settings.Name.value_or(""));
     m_inputDescription->SetText(settings.Description.value_or(""));
@@ -246,6 +243,11 @@ void GuildCreationView::ShowDescriptionInfo() {
 void GuildCreationView::ShowMessageInfo() {
     GenericTooltip::Create("MI_GUILD_MESSAGE_TITLE", "MI_GUILD_MESSAGE_DESC", *m_messageInfoButton)
         .Show(m_messageInfoButton->Position());
+}
+
+char32_t GuildCreationView::OnValidateInput(const std::string&, size_t, char32_t addedChar) {
+    const std::u32string allowed = Unicode::Decode(GameData::Config->AllowedCharacters);
+    return allowed.find(addedChar) == std::u32string::npos ? U'\0' : addedChar;
 }
 
 void GuildCreationView::OnNameEdit(const std::string& name) {

@@ -65,6 +65,8 @@ public:
     void ShowDescriptionInfo();
     void ShowMessageInfo();
     void OnNameEdit(const std::string& name);
+    // The name field's filter: a typed character that names may not hold is dropped.
+    static char32_t OnValidateInput(const std::string& text, size_t charIndex, char32_t addedChar);
 
 protected:
     void OnCreate() override;
