@@ -374,6 +374,8 @@ void DropInvite(World& world, int64_t guildID, int userID) {
     }
 }
 
+void WelcomeNewcomer(World& world, int64_t guildID, const Player& newcomer);
+
 // Makes the player a member. They must be in no guild.
 void Admit(World& world, int64_t guildID, int userID, RoleType role) {
     for (const int64_t other : PlayerRequests(world, userID)) {
@@ -391,6 +393,7 @@ void Admit(World& world, int64_t guildID, int userID, RoleType role) {
     GuildWorld::TellPlayer(world, userID, Joined{.Guild = GuildWorld::Load(world, guildID)});
     SendGuildLists(world, To(world, userID), userID, guildID, role);
     SendPlayerLists(world, To(world, userID), userID);
+    WelcomeNewcomer(world, guildID, *player);
 }
 
 void SetRole(World& world, int64_t guildID, int userID, RoleType role) {
@@ -950,6 +953,24 @@ void OnSetDonationRequestsSeen(Session& session, const SetDonationRequestsSeen&)
 
 // --- Help.
 
+// A bot's request has no item behind it: helping it shortens nothing.
+int64_t PlaceHelpRequest(World& world, int64_t guildID, int userID, int64_t itemID, int itemTypeID) {
+    world.Data.Run("INSERT INTO help_requests (guild_id, user_id, item_id, item_type_id, max_count, timestamp) VALUES "
+                   "(?, ?, ?, ?, ?, ?)",
+                   guildID, userID, itemID, itemTypeID, ConfigOf(world.Sheets.Tables()).HelpMaxCount, Now());
+    const int64_t requestID = world.Data.LastInsertID();
+    world.Data.ForEach(
+        std::string(HelpColumns) + " WHERE request_id = ?",
+        [&](const Database::Row& row) {
+            for (const int member : GuildWorld::MemberIDs(world, guildID)) {
+                GuildWorld::TellPlayer(
+                    world, member, HelpRequestAdded{.Request = MakeShared<HelpRequest>(HelpOf(world, row, member))});
+            }
+        },
+        requestID);
+    return requestID;
+}
+
 void OnRequestHelp(Session& session, const RequestHelp& request) {
     const auto membership = Require(session);
     if (!membership) {
@@ -961,24 +982,10 @@ void OnRequestHelp(Session& session, const RequestHelp& request) {
         Refuse(session, Reason::InsufficientItems);
         return;
     }
-    World& world = WorldOf(session);
-    const int64_t now = Now();
-    world.Data.Run("INSERT INTO help_requests (guild_id, user_id, item_id, item_type_id, max_count, timestamp) VALUES "
-                   "(?, ?, ?, ?, ?, ?)",
-                   membership->GuildID, Self(session).UserID, item->ItemID, item->TypeID,
-                   ConfigOf(session.Tables()).HelpMaxCount, now);
-    const int64_t requestID = world.Data.LastInsertID();
+    const int64_t requestID =
+        PlaceHelpRequest(WorldOf(session), membership->GuildID, Self(session).UserID, item->ItemID, item->TypeID);
     item->GuildHelpRequestID = requestID;
     session.Notify(Zarn::Protocol::UpdateItemGuildHelpRequest{.ItemID = item->ItemID, .GuildHelpRequestID = requestID});
-    world.Data.ForEach(
-        std::string(HelpColumns) + " WHERE request_id = ?",
-        [&](const Database::Row& row) {
-            for (const int userID : GuildWorld::MemberIDs(world, membership->GuildID)) {
-                GuildWorld::TellPlayer(
-                    world, userID, HelpRequestAdded{.Request = MakeShared<HelpRequest>(HelpOf(world, row, userID))});
-            }
-        },
-        requestID);
 }
 
 // Shortens the item's timer by a share of what is left, at least by the least duration.
@@ -1266,6 +1273,46 @@ void MakeBotWorld(World& world) {
         }
     }
     world.Data.Run("INSERT INTO meta VALUES ('bot_guilds', 1)");
+}
+
+// A player who joins a guild of bots finds something to give to and something to help with: a bot asks for a card that
+// the newcomer holds, if there is one, and for help with a chest, unless bots have such requests open already.
+void WelcomeNewcomer(World& world, int64_t guildID, const Player& newcomer) {
+    const GameTables& tables = world.Sheets.Tables();
+    std::vector<int> bots;
+    for (const int member : GuildWorld::MemberIDs(world, guildID)) {
+        if (const Shared<Player> player = world.Players.Find(member); player && player->IsBot) {
+            bots.push_back(member);
+        }
+    }
+    if (bots.empty() || newcomer.IsBot) {
+        return;
+    }
+    const std::string openOfBots = "WHERE guild_id = ? AND count < max_count AND user_id IN (SELECT user_id FROM "
+                                   "members WHERE guild_id = ? AND user_id != ?)";
+    if (!world.Data.Int("SELECT 1 FROM donation_requests " + openOfBots, guildID, guildID, newcomer.UserID)) {
+        Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
+        Ptr<const ItemRow> card;
+        for (const Zarn::Protocol::Item& item : newcomer.Items) {
+            const Ptr<const ItemRow> row = tables.Items.Find(item.TypeID);
+            if (row && item.Count > 0 && row->CanRequest.value_or(false) &&
+                DonationRowFor(tables, *ArenaOf(world, bot), *row)) {
+                card = row;
+                break;
+            }
+        }
+        if (card) {
+            PlaceDonationRequest(world, guildID, bot.UserID, *card,
+                                 DonationRowFor(tables, *ArenaOf(world, bot), *card)->RequestCount);
+        }
+    }
+    const auto chest = std::ranges::find_if(
+        tables.Items, [](const Ptr<const ItemRow> item) { return static_cast<bool>(item.As<LootBoxItemRow>()); });
+    if (chest != tables.Items.end() &&
+        !world.Data.Int("SELECT 1 FROM help_requests " + openOfBots, guildID, guildID, newcomer.UserID)) {
+        const int bot = bots[Dice().Range(0, static_cast<int>(bots.size()))];
+        PlaceHelpRequest(world, guildID, bot, 0, (*chest)->ID);
+    }
 }
 
 // Now and then a bot requests cards, donates to a request of its guild or helps.
