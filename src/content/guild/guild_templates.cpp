@@ -271,7 +271,7 @@ void BuildInfoView(Object& root) {
     view.m_joinButton =
         Kit::OnClick(Kit::TextButton(footer, "Join", "MI_JOIN", Palette::Green), view, &GuildInfoView::TryJoin).Owner();
     view.m_applyButton =
-        Kit::OnClick(Kit::TextButton(footer, "Apply", "MI_APPLY", Palette::Blue), view, &GuildInfoView::TryJoin)
+        Kit::OnClick(Kit::TextButton(footer, "Apply", "MI_GUILD_APPLY", Palette::Blue), view, &GuildInfoView::TryJoin)
             .Owner();
     Object& applied = Kit::Row(footer, "Applied", {.spacing = 16, .align = Align::Center});
     view.m_contentApplied = applied;
@@ -500,7 +500,8 @@ const Template<CardRequestLabel> CardRequestLabelTemplate("Card Request Label", 
     Kit::Label(disabled, "Text", "MI_DONATE", {.size = 34, .outline = true});
     Kit::OnClick(Kit::Pressable(disabled), label, &CardRequestLabel::ShowDonationToSelfMessage);
     donate.m_contentDisabled = disabled;
-    Object& counter = Kit::Place(Kit::Group(side, "Counter"), Kit::At::Top, Vec2(200, 40));
+    // The count belongs to the button, and goes with it once the player has given all he may.
+    Object& counter = Kit::Place(Kit::Group(content, "Counter"), Kit::At::Top, Vec2(200, 40));
     donate.m_textCounter = Kit::Value(counter, "Text", {.size = 30, .color = Palette::Gold, .outline = true});
     donate.m_textAnimation = counter.Add<Animation>(CounterPop);
     donate.m_textAnimation->m_playOnEnable = false;

@@ -63,9 +63,13 @@ int PickID(const auto& rows) {
 
 } // namespace
 
+void GuildLabelEdit::OnCreate() {
+    m_nameColor = m_textName->GetColor().WithAlpha(1);
+}
+
 void GuildLabelEdit::Prepare() {
     m_textName->SetText(Zarn::Localization::Get("MI_GUILD_NAME"));
-    m_textName->SetColor(Color(1, 1, 1, 0.5f));
+    m_textName->SetColor(m_nameColor.WithAlpha(0.5f));
 }
 
 void GuildLabelEdit::OnChangeName(const std::string& name) {
@@ -74,7 +78,7 @@ void GuildLabelEdit::OnChangeName(const std::string& name) {
         return;
     }
     m_textName->SetText(name);
-    m_textName->SetColor(Color(1, 1, 1, 1));
+    m_textName->SetColor(m_nameColor);
 }
 
 void GuildLabelEdit::OnEnable() {
