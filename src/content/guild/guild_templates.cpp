@@ -509,6 +509,7 @@ const Template<CardRequestLabel> CardRequestLabelTemplate("Card Request Label", 
     donate.m_countTickSFX = SFXParams::Load("ui/donate_tick");
     donate.m_donateSFX = SFXParams::Load("ui/donate");
     label.m_rewardEmitter = Kit::Emitter(side);
+    label.m_notification = Kit::Badge(card);
     Object& done = Kit::Stretch(Kit::Column(side, "Completed", {.spacing = 4, .align = Align::Center}));
     label.m_donateCompletedContent = done;
     Kit::Icon(done, "Check", "ui/check", 64);

@@ -9,12 +9,14 @@
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/account.h"
+#include "game/systems/badges/social_badges.h"
 #include "game/systems/items/inventory.h"
 #include "game/systems/items/inventory_item.h"
 #include "game/systems/items/price.h"
 #include "game/systems/social/guilds.h"
 #include "game/ui/common/ask.h"
 #include "game/ui/common/audio/sfx_params.h"
+#include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/menu/cards/card_system.h"
 #include "game/ui/menu/collection/card_view.h"
@@ -159,6 +161,7 @@ void DonateButton::OnPointerUp(PointerEvent&) {
 
 void CardRequestLabel::Prepare(const Shared<Wire::DonationRequest>& msg) {
     m_data = msg;
+    m_notification->SetPath({GuildBadges::GetNotificationPath(*msg)});
     m_textTitle->SetArguments(NameOf(msg->UserID));
     m_itemData = GameData::Items.Find(msg->ItemTypeID);
     m_item = CardSystem::Item(msg->ItemTypeID);

@@ -9,6 +9,7 @@
 class Animation;
 class ButtonBuy;
 class ItemParticleEmitter;
+class NotificationBadge;
 class PriceCountdown;
 class SFXParams;
 class Slider;
@@ -73,6 +74,8 @@ public:
     Ref<Object> m_donateCompletedContent;
     // The donor's rewards fly from here.
     Ref<ItemParticleEmitter> m_rewardEmitter;
+    // Marks a request that the player has not seen yet.
+    Ref<NotificationBadge> m_notification;
 
     void Prepare(const Shared<Protocol::Guilds::DonationRequest>& msg);
     void Refresh();
