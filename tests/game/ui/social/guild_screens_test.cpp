@@ -122,6 +122,20 @@ TEST_F(GuildScreensTest, TheDefaultSearchSendsTheDefaultSettings) {
     EXPECT_EQ(Encoding::ToHex(serializer.Serialize(Sent<Wire::SearchGuilds>()[0])), "11040a0010011801");
 }
 
+TEST_F(GuildScreensTest, ASearchMadeBeforeTheSuggestionsArriveKeepsItsOwnResults) {
+    auto& view = Open<GuildSearchView>();
+    view.Prepare(true);
+    view.m_searchTerm->SetText("Brass");
+    view.Search();
+    Sync();
+    StepSeconds(0.1f);
+    ASSERT_TRUE(view.m_searchContent->IsActive());
+    const auto shown = view.m_searchLabelParent->FindAllInChildren<GuildLabel>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Info()->Settings->Name, "Brass Lancers");
+    EXPECT_TRUE(view.m_suggestedContent->IsActive()) << "the suggestions were not lost either";
+}
+
 TEST_F(GuildScreensTest, TheFooterOffersWhatTheGuildAllows) {
     auto& view = Open<GuildInfoView>();
     const auto info = [](int64_t id, Mode mode, int members) {
