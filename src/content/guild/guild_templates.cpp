@@ -509,7 +509,8 @@ const Template<CardRequestLabel> CardRequestLabelTemplate("Card Request Label", 
     donate.m_countTickSFX = SFXParams::Load("ui/donate_tick");
     donate.m_donateSFX = SFXParams::Load("ui/donate");
     label.m_rewardEmitter = Kit::Emitter(side);
-    label.m_notification = Kit::Badge(card);
+    // Inside the corner, since the list clips what sticks out of its first row.
+    label.m_notification = Kit::Badge(card, {}, {-8, -8});
     Object& done = Kit::Stretch(Kit::Column(side, "Completed", {.spacing = 4, .align = Align::Center}));
     label.m_donateCompletedContent = done;
     Kit::Icon(done, "Check", "ui/check", 64);
