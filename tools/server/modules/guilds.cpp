@@ -743,8 +743,9 @@ void ResetContributions(Database& data, int64_t now, std::optional<int64_t> guil
              now, ContributionPeriod.Ticks, now, guildID, guildID);
 }
 
+// Only the roles that the activity view is for may see the counts.
 void OnGetContributions(Session& session, const GetContributions&) {
-    const auto membership = Require(session);
+    const auto membership = Require(session, Manager(session));
     if (!membership) {
         return;
     }

@@ -120,6 +120,18 @@ TEST_F(GuildActivityTest, SortsByTheChosenCountAndTheSameChoiceAgainTurnsTheOrde
     EXPECT_EQ(Shown(list)[Shown(list).size() - 2], m_me);
 }
 
+TEST_F(GuildActivityTest, TheServerShowsTheCountsOnlyToTheRolesThatTheViewIsFor) {
+    JoinBotGuild(Role::Veteran);
+    Zarn::Connection::Send(Wire::GetContributions{});
+    Sync();
+    EXPECT_TRUE(Received<Wire::Contributions>().empty());
+    ASSERT_FALSE(Received<Wire::GuildError>().empty());
+    SetRole(m_me, Role::Elder);
+    Zarn::Connection::Send(Wire::GetContributions{});
+    Sync();
+    EXPECT_EQ(Received<Wire::Contributions>().size(), 1u);
+}
+
 TEST_F(GuildActivityTest, CountsOfThoseNoLongerInTheGuildHaveNoLabelAndALeavingMemberLosesHis) {
     const std::vector<int> members = JoinBotGuild(Role::Elder);
     // The client hears of a departure that the server's counts do not know of yet.
