@@ -69,6 +69,7 @@ void AddViews(Zarn::ViewManager& layer) {
     // Guilds.
     AddGuildViews(layer);
     AddGuildGiftViews(layer);
+    AddGuildActivityViews(layer);
 
     // Chat, inbox and the developer's debug view.
     AddChatViews(layer);

@@ -46,6 +46,7 @@
 #include "game/ui/social/chat/chat_view.h"
 #include "game/ui/social/chat/inbox.h"
 #include "game/ui/social/guild/gifts/guild_gifts.h"
+#include "game/ui/social/guild/guild_activity.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
@@ -196,6 +197,8 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<GuildInfoView>(int64_t{1}); });
     Try([] { View::Open<GuildCreationView>().PrepareNewGuild(); });
     Try([] { View::Open<GuildMembersView>().Prepare(); });
+    Try([] { View::Open<GuildMembersView>().Prepare(int64_t{1}); });
+    Try([] { View::Open<GuildMemberActivityView>(); });
     Try([] { View::Open<GuildOptionsView>().Prepare(); });
     Try([] { View::Open<GuildInvitePlayersView>(); });
     Try([] { View::Open<InvitePlayersView>(); });

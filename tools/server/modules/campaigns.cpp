@@ -3,6 +3,7 @@
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/event_rows.h"
 #include "server/rules/belongings.h"
+#include "server/rules/guild_world.h"
 #include "server/rules/live_events.h"
 #include "server/rules/standing.h"
 
@@ -69,6 +70,7 @@ void OnStartCampaignLevel(Session& session, const Protocol::StartCampaignLevel& 
     const auto level = FindLevel(session, FindCampaign(session, start.CampaignID), start.InnerLevelIndex);
     const bool paid = level && Belongings(session).TrySpend(Price(level->EntryCost));
     session.GetPlayer().StartedLevel = paid ? MakeShared<Protocol::StartCampaignLevel>(start) : nullptr;
+    GuildWorld::SetPlaying(session.GetWorld(), session.GetPlayer().UserID, true);
 }
 
 // A level whose start was lost with the connection is paid for now.
@@ -103,6 +105,7 @@ std::vector<Protocol::BundleContent> Win(Session& session, Campaign& campaign, c
 
 // The client waits for a result, so a battle that does not count is answered too: as lost.
 void OnEndCampaignLevel(Session& session, const Protocol::EndCampaignLevel& end) {
+    GuildWorld::SetPlaying(session.GetWorld(), session.GetPlayer().UserID, false);
     Protocol::CampaignBattleResults results{.CampaignID = end.CampaignID,
                                             .Level = end.Level,
                                             .Progress = Math::Clamp01(end.Progress),

@@ -311,6 +311,7 @@ void OnDisconnect(Session& session) {
     Player& player = Self(session);
     player.LastSeen = Clock::UtcNow();
     World& world = WorldOf(session);
+    world.Playing.erase(player.UserID);
     if (const auto membership = GuildWorld::MembershipOf(world, player.UserID)) {
         GuildWorld::Tell(world, membership->GuildID,
                          MemberChanged{.UserID = player.UserID,
@@ -383,6 +384,8 @@ void DropInvite(World& world, int64_t guildID, int userID) {
     }
 }
 
+void WelcomeNewcomer(World& world, int64_t guildID, const Player& newcomer);
+
 // Makes the player a member. They must be in no guild.
 void Admit(World& world, int64_t guildID, int userID, RoleType role) {
     for (const int64_t other : PlayerRequests(world, userID)) {
@@ -401,6 +404,7 @@ void Admit(World& world, int64_t guildID, int userID, RoleType role) {
     SendGuildLists(world, To(world, userID), userID, guildID, role);
     SendPlayerLists(world, To(world, userID), userID);
     ChatStore::EnterGuildChat(world, userID, guildID);
+    WelcomeNewcomer(world, guildID, *player);
 }
 
 void SetRole(World& world, int64_t guildID, int userID, RoleType role) {
@@ -737,11 +741,25 @@ void Contribute(World& world, int userID, std::string_view column, int amount) {
     world.Data.Run(statements.at(column), amount, userID);
 }
 
+// Starts a new period for the guilds whose period has ended, or for the one guild given.
+void ResetContributions(Database& data, int64_t now, std::optional<int64_t> guildID = std::nullopt) {
+    const char* due = "SELECT guild_id FROM guilds WHERE contributions_since + ? <= ? AND (? IS NULL OR guild_id = ?)";
+    data.Run(
+        fmt::format("UPDATE members SET donations = 0, helps = 0, keys = 0, shards = 0 WHERE guild_id IN ({})", due),
+        ContributionPeriod.Ticks, now, guildID, guildID);
+    data.Run("UPDATE guilds SET contributions_since = ? WHERE contributions_since + ? <= ? AND (? IS NULL OR guild_id "
+             "= ?)",
+             now, ContributionPeriod.Ticks, now, guildID, guildID);
+}
+
+// Only the roles that the activity view is for may see the counts.
 void OnGetContributions(Session& session, const GetContributions&) {
-    const auto membership = Require(session);
+    const auto membership = Require(session, Manager(session));
     if (!membership) {
         return;
     }
+    // A period that has ended is reset here too, so that the answer never names a reset that is past.
+    ResetContributions(Data(session), Now(), membership->GuildID);
     const int64_t since =
         Data(session).Int("SELECT contributions_since FROM guilds WHERE guild_id = ?", membership->GuildID).value_or(0);
     Contributions contributions{.Since = DateTime{since}, .ResetsAt = DateTime{since} + ContributionPeriod};
@@ -948,6 +966,24 @@ void OnSetDonationRequestsSeen(Session& session, const SetDonationRequestsSeen&)
 
 // --- Help.
 
+// A bot's request has no item behind it: helping it shortens nothing.
+int64_t PlaceHelpRequest(World& world, int64_t guildID, int userID, int64_t itemID, int itemTypeID) {
+    world.Data.Run("INSERT INTO help_requests (guild_id, user_id, item_id, item_type_id, max_count, timestamp) VALUES "
+                   "(?, ?, ?, ?, ?, ?)",
+                   guildID, userID, itemID, itemTypeID, ConfigOf(world.Sheets.Tables()).HelpMaxCount, Now());
+    const int64_t requestID = world.Data.LastInsertID();
+    world.Data.ForEach(
+        std::string(HelpColumns) + " WHERE request_id = ?",
+        [&](const Database::Row& row) {
+            for (const int member : GuildWorld::MemberIDs(world, guildID)) {
+                GuildWorld::TellPlayer(
+                    world, member, HelpRequestAdded{.Request = MakeShared<HelpRequest>(HelpOf(world, row, member))});
+            }
+        },
+        requestID);
+    return requestID;
+}
+
 void OnRequestHelp(Session& session, const RequestHelp& request) {
     const auto membership = Require(session);
     if (!membership) {
@@ -959,24 +995,10 @@ void OnRequestHelp(Session& session, const RequestHelp& request) {
         Refuse(session, Reason::InsufficientItems);
         return;
     }
-    World& world = WorldOf(session);
-    const int64_t now = Now();
-    world.Data.Run("INSERT INTO help_requests (guild_id, user_id, item_id, item_type_id, max_count, timestamp) VALUES "
-                   "(?, ?, ?, ?, ?, ?)",
-                   membership->GuildID, Self(session).UserID, item->ItemID, item->TypeID,
-                   ConfigOf(session.Tables()).HelpMaxCount, now);
-    const int64_t requestID = world.Data.LastInsertID();
+    const int64_t requestID =
+        PlaceHelpRequest(WorldOf(session), membership->GuildID, Self(session).UserID, item->ItemID, item->TypeID);
     item->GuildHelpRequestID = requestID;
     session.Notify(Zarn::Protocol::UpdateItemGuildHelpRequest{.ItemID = item->ItemID, .GuildHelpRequestID = requestID});
-    world.Data.ForEach(
-        std::string(HelpColumns) + " WHERE request_id = ?",
-        [&](const Database::Row& row) {
-            for (const int userID : GuildWorld::MemberIDs(world, membership->GuildID)) {
-                GuildWorld::TellPlayer(
-                    world, userID, HelpRequestAdded{.Request = MakeShared<HelpRequest>(HelpOf(world, row, userID))});
-            }
-        },
-        requestID);
 }
 
 // Shortens the item's timer by a share of what is left, at least by the least duration.
@@ -1291,6 +1313,46 @@ void BotGift(World& world, int64_t guildID, const Player& bot, bool won = false)
     Credit(world, guildID, gift, bot.UserID);
 }
 
+// A player who joins a guild of bots finds something to give to and something to help with: a bot asks for a card that
+// the newcomer holds, if there is one, and for help with a chest, unless bots have such requests open already.
+void WelcomeNewcomer(World& world, int64_t guildID, const Player& newcomer) {
+    const GameTables& tables = world.Sheets.Tables();
+    std::vector<int> bots;
+    for (const int member : GuildWorld::MemberIDs(world, guildID)) {
+        if (const Shared<Player> player = world.Players.Find(member); player && player->IsBot) {
+            bots.push_back(member);
+        }
+    }
+    if (bots.empty() || newcomer.IsBot) {
+        return;
+    }
+    const std::string openOfBots = "WHERE guild_id = ? AND count < max_count AND user_id IN (SELECT user_id FROM "
+                                   "members WHERE guild_id = ? AND user_id != ?)";
+    if (!world.Data.Int("SELECT 1 FROM donation_requests " + openOfBots, guildID, guildID, newcomer.UserID)) {
+        Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
+        Ptr<const ItemRow> card;
+        for (const Zarn::Protocol::Item& item : newcomer.Items) {
+            const Ptr<const ItemRow> row = tables.Items.Find(item.TypeID);
+            if (row && item.Count > 0 && row->CanRequest.value_or(false) &&
+                DonationRowFor(tables, *ArenaOf(world, bot), *row)) {
+                card = row;
+                break;
+            }
+        }
+        if (card) {
+            PlaceDonationRequest(world, guildID, bot.UserID, *card,
+                                 DonationRowFor(tables, *ArenaOf(world, bot), *card)->RequestCount);
+        }
+    }
+    const auto chest = std::ranges::find_if(
+        tables.Items, [](const Ptr<const ItemRow> item) { return static_cast<bool>(item.As<LootBoxItemRow>()); });
+    if (chest != tables.Items.end() &&
+        !world.Data.Int("SELECT 1 FROM help_requests " + openOfBots, guildID, guildID, newcomer.UserID)) {
+        const int bot = bots[Dice().Range(0, static_cast<int>(bots.size()))];
+        PlaceHelpRequest(world, guildID, bot, 0, (*chest)->ID);
+    }
+}
+
 // Now and then a bot requests cards, donates to a request of its guild, gives a gift or helps. A guild without a gift
 // gets a won one at once, so that a player who has just joined sees some.
 void LiveBots(World& world) {
@@ -1307,14 +1369,31 @@ void LiveBots(World& world) {
                 bots.push_back(member);
             }
         }
-        if (!bots.empty() && !world.Data.Int("SELECT 1 FROM gifts WHERE guild_id = ? AND expires_at > ?" +
-                                                 std::string(GivenToMember) + " LIMIT 1",
-                                             membership->GuildID, now, GiftLifetime.Ticks, userID)) {
+        if (bots.empty()) {
+            continue;
+        }
+        if (!world.Data.Int("SELECT 1 FROM gifts WHERE guild_id = ? AND expires_at > ?" + std::string(GivenToMember) +
+                                " LIMIT 1",
+                            membership->GuildID, now, GiftLifetime.Ticks, userID)) {
             BotGift(world, membership->GuildID,
                     *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]), true);
         }
+        // About twice a minute per guild with a player online, a bot comes, goes, starts or ends a battle.
+        if (Dice().Range(0, 150) == 0) {
+            Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
+            auto& presence = world.BotPresence[bot.UserID];
+            const bool leaves = Dice().Range(0, 2) == 0;
+            presence = presence == Member::OnlineStatusType::Offline ? Member::OnlineStatusType::Online
+                       : presence == Member::OnlineStatusType::Playing
+                           ? Member::OnlineStatusType::Online
+                           : (leaves ? Member::OnlineStatusType::Offline : Member::OnlineStatusType::Playing);
+            if (presence == Member::OnlineStatusType::Offline) {
+                bot.LastSeen = Clock::UtcNow();
+            }
+            GuildWorld::TellPresence(world, bot);
+        }
         // About once a minute per guild with a player online.
-        if (bots.empty() || Dice().Range(0, 300) != 0) {
+        if (Dice().Range(0, 300) != 0) {
             continue;
         }
         Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
@@ -1353,11 +1432,7 @@ void LiveBots(World& world) {
 // Resets the weekly contributions, and lets gifts expire.
 void KeepGuilds(World& world) {
     const int64_t now = Now();
-    world.Data.Run("UPDATE members SET donations = 0, helps = 0, keys = 0, shards = 0 WHERE guild_id IN (SELECT "
-                   "guild_id FROM guilds WHERE contributions_since + ? <= ?)",
-                   ContributionPeriod.Ticks, now);
-    world.Data.Run("UPDATE guilds SET contributions_since = ? WHERE contributions_since + ? <= ?", now,
-                   ContributionPeriod.Ticks, now);
+    ResetContributions(world.Data, now);
     world.Data.Run("DELETE FROM gifts WHERE expires_at <= ?", now);
     LiveBots(world);
 }

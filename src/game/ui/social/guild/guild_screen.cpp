@@ -97,7 +97,7 @@ void GuildHub::OnEnable() {
 void GuildHubButton::OnClick() {
     switch (m_type) {
     case Type::Members: {
-        Zarn::View::Open<GuildMembersView>(&GuildMembersView::Prepare);
+        Zarn::View::Open<GuildMembersView>().Prepare();
         break;
     }
     case Type::Options: {
