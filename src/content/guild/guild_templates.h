@@ -18,3 +18,8 @@ class ViewManager;
 
 // Registers every guild screen on the home scene's layer, and handles app links there.
 void AddGuildViews(Zarn::ViewManager& layer);
+
+class GuildBanner;
+
+// A guild's banner of the given size, as the guild screens show it; the rankings list guilds with it too.
+GuildBanner& AddGuildBanner(Object& parent, float size);

@@ -20,3 +20,14 @@ extern const Template<ArenaTitleLabel> TrainerArenaLabelTemplate;
 // Both lie above the views and let the pointer through.
 extern const Template<GameNotifications> BannersTemplate;
 extern const Template<FloatingMessages> ToastsTemplate;
+
+#include "content/kit/layout.h"
+
+class CampaignLabel;
+
+namespace Kit {
+
+// A campaign's card as the play page shows it, for a campaign that something else chooses: an event's.
+CampaignLabel& CampaignCard(Node parent, std::string name, std::string levelTextID);
+
+} // namespace Kit

@@ -5,11 +5,13 @@
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/live_ops/events.h"
+#include "game/systems/live_ops/offers.h"
 #include "game/ui/battle/play/campaign_label.h"
 #include "game/ui/common/popups/show_info_view.h"
 #include "game/ui/events/event_labels.h"
 #include "game/ui/events/leaderboards.h"
 #include "game/ui/events/quests.h"
+#include "game/ui/menu/shop/offer_labels.h"
 #include "zarn/data/text_localizer.h"
 
 namespace {
@@ -62,6 +64,21 @@ void EventQuestsView::Open(const Shared<Event>& e) {
 void EventQuestsView::Prepare(Shared<Event> e) {
     EventView::Prepare(std::move(e));
     m_questsList->Prepare(m_event);
+}
+
+void EventShopView::Open(const Shared<Event>& e) {
+    OpenFor<EventShopView>(e);
+}
+
+void EventShopView::Prepare(Shared<Event> e) {
+    EventView::Prepare(std::move(e));
+    std::vector<Shared<Offer>> offers;
+    for (const Shared<Offer>& offer : Offers::Instance->State()) {
+        if (offer->EventID == m_event->EventID) {
+            offers.push_back(offer);
+        }
+    }
+    m_offersList->Prepare(offers);
 }
 
 void EventLeaderboardView::Open(const Shared<Event>& e) {
