@@ -34,7 +34,8 @@ namespace {
 using Protocol::EventState;
 
 // Title, info and the state's countdown, on one line.
-EventTitleLabel& AddTitle(Object& parent, bool withInfo = true) {
+// A view's close button stands where the badge would be; the view marks its event seen anyway.
+EventTitleLabel& AddTitle(Object& parent, bool withInfo = true, bool withBadge = true) {
     Object& row = Kit::Row(parent, "Title", {.spacing = 12, .align = Align::Center});
     auto& title = row.Add<EventTitleLabel>();
     title.m_textTitle = Kit::Label(Kit::FlexWidth(row), "Name", "",
@@ -55,7 +56,9 @@ EventTitleLabel& AddTitle(Object& parent, bool withInfo = true) {
     title.m_activeContent = title.m_activeTimer->Owner().Parent();
     title.m_endedTimer = timer("Ended", "MI_EVENT_ENDED");
     title.m_endedContent = title.m_endedTimer->Owner().Parent();
-    title.m_notificationBadge = Kit::Badge(row);
+    if (withBadge) {
+        title.m_notificationBadge = Kit::Badge(row);
+    }
     return title;
 }
 
@@ -315,11 +318,11 @@ const Template<EventLabel> DailyLevelsEntryTemplate("Daily Levels Entry", BuildD
 
 // The views.
 
-Object& EventPanel(Object& root, EventView& view, float height) {
-    Object& panel = Kit::Place(Kit::Panel(root, "Panel", Palette::Paper, {.spacing = 18, .padding = 36}),
-                               Kit::At::Center, {1000, height});
+Object& EventPanel(Object& root, EventView& view, float height, float width = 1000, float padding = 36) {
+    Object& panel = Kit::Place(Kit::Panel(root, "Panel", Palette::Paper, {.spacing = 18, .padding = padding}),
+                               Kit::At::Center, {width, height});
     Object& header = Kit::Well(panel, "Header", Palette::Surface, {.padding = 16});
-    view.m_titleLabel = AddTitle(header, false);
+    view.m_titleLabel = AddTitle(header, false, false);
     Kit::FlexWidth(view.m_titleLabel->Owner());
     Kit::CloseButton(panel);
     return panel;
@@ -334,7 +337,7 @@ void BuildEventQuestsView(Object& root) {
 
 void BuildEventPlayableView(Object& root) {
     auto& view = Kit::Dialog<EventPlayableView>(root);
-    Object& panel = EventPanel(root, view, 1500);
+    Object& panel = EventPanel(root, view, 1100);
     ScrollView& list = Kit::List(panel, "List", {.spacing = 10});
     view.m_campaignLabel = Kit::CampaignCard(list.Content(), "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
 }
@@ -342,7 +345,8 @@ void BuildEventPlayableView(Object& root) {
 // Every offer of the event gets the large label, which counts down to the event's end.
 void BuildEventShopView(Object& root) {
     auto& view = Kit::Dialog<EventShopView>(root);
-    Object& panel = EventPanel(root, view, 1500);
+    // Wide enough for the shop's large labels.
+    Object& panel = EventPanel(root, view, 1500, 1000, 16);
     ScrollView& list = Kit::List(panel, "Offers", {.spacing = 24, .align = Align::Center});
     auto& offers = list.Content().Owner().Add<OffersList>();
     offers.m_parent = list.Content().Owner();
@@ -376,7 +380,7 @@ void BuildDailyQuestsView(Object& root) {
                                Kit::At::Center, {1000, 1600});
     Kit::Title(panel, "Heading", "MI_DAILY_QUESTS");
     Object& header = Kit::Well(panel, "Header", Palette::Surface, {.padding = 16});
-    view.m_eventTitleLabel = AddTitle(header, false);
+    view.m_eventTitleLabel = AddTitle(header, false, false);
     Kit::FlexWidth(view.m_eventTitleLabel->Owner());
 
     Object& points = Kit::Well(panel, "Points", Palette::Surface, {.spacing = 12, .padding = 16});
