@@ -1,7 +1,9 @@
 #include "game/ui/events/event_views.h"
 #include "game/ui/common/ask.h"
 
+#include "game/data/game_data.h"
 #include "game/data/rows/event_rows.h"
+#include "game/data/rows/shop_rows.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/live_ops/events.h"
@@ -79,6 +81,14 @@ void EventShopView::Prepare(Shared<Event> e) {
         }
     }
     m_offersList->Prepare(offers);
+    // Named after their rows, as in the shop, so that one can be told from another.
+    for (Object* child : m_offersList->m_parent->Children()) {
+        const OfferLabel* label = child->Find<OfferLabel>();
+        const auto row = label && label->GetOffer() ? GameData::Offers.Find(label->GetOffer()->TypeID) : nullptr;
+        if (row) {
+            child->SetName(row->IDText);
+        }
+    }
 }
 
 void EventLeaderboardView::Open(const Shared<Event>& e) {

@@ -15,6 +15,7 @@
 #include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/events/event_labels.h"
 #include "game/ui/events/event_views.h"
+#include "game/ui/events/quests.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/menu/shop/offer_labels.h"
 #include "game/ui/menu/shop/shop_screen.h"
@@ -173,6 +174,15 @@ TEST_F(EventCampaignsTest, TheSkillCupsBattleFiresEveryCardAtTheCupsLevel) {
     for (const Card* card : shownCards) {
         EXPECT_EQ(card->Level(), level);
     }
+
+    // A level won there counts for the cup's road.
+    Zarn::Connection::Send(Protocol::StartCampaignLevel{campaign->CampaignID, 0});
+    Zarn::Connection::Send(
+        Protocol::EndCampaignLevel{campaign->CampaignID, 1, 1, Protocol::BattleResult::Win, 0, nullptr});
+    Sync();
+    Step(2);
+    EXPECT_EQ(campaign->LastCompleted, 1);
+    EXPECT_EQ(entry.m_questsList->m_textPoints->GetText(), "60");
 
     entry.m_campaignLabel->m_levelLabels.front()->m_playButton->OnClick();
     Await([] { return Player::Instance && Player::Instance->ReadyToShoot(); });
