@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/layout.h"
 #include "engine/scene/template.h"
 #include "game/ui/battle/arenas/arena_labels.h"
 #include "game/ui/battle/arenas/arena_views.h"
@@ -20,8 +21,6 @@ extern const Template<ArenaTitleLabel> TrainerArenaLabelTemplate;
 // Both lie above the views and let the pointer through.
 extern const Template<GameNotifications> BannersTemplate;
 extern const Template<FloatingMessages> ToastsTemplate;
-
-#include "content/kit/layout.h"
 
 class CampaignLabel;
 
