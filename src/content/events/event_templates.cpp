@@ -258,6 +258,17 @@ void BuildCampaignButtonEntry(Object& root) {
                                 &EventLabelButtonPlayable::OnClick));
 }
 
+void BuildCampaignCompetitionEntry(Object& root) {
+    Object* body = nullptr;
+    auto& label = EntryFrame<EventLabelCompetitionCampaign>(root, body);
+    label.m_campaignLabel = Kit::CampaignCard(*body, "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+    label.m_questsList = AddRoad(*body, "Road");
+    Kit::Heading(*body, "Top Heading", "MI_EVENT_TOP_THREE");
+    label.m_leaderboardList = AddRanking(*body, "Top Three", 3 * 124 + 20);
+    Kit::OnClick(Kit::TextButton(*body, "Ranking", "MI_EVENT_RANKING", Palette::Gold, 96), label,
+                 &EventLabelCompetitionCampaign::OpenLeaderboard);
+}
+
 void BuildSkillCompetitionEntry(Object& root) {
     Object* body = nullptr;
     auto& label = EntryFrame<EventLabelCompetitionSkillCampaign>(root, body);
@@ -313,6 +324,8 @@ const Template<EventLabel> ParentEntryTemplate("Parent Entry", BuildParentEntry)
 const Template<EventLabel> ShopButtonEntryTemplate("Shop Button Entry", BuildShopButtonEntry);
 const Template<EventLabel> CampaignEntryTemplate("Campaign Entry", BuildCampaignEntry);
 const Template<EventLabel> CampaignButtonEntryTemplate("Campaign Button Entry", BuildCampaignButtonEntry);
+const Template<EventLabel> CampaignCompetitionEntryTemplate("Campaign Competition Entry",
+                                                            BuildCampaignCompetitionEntry);
 const Template<EventLabel> SkillCompetitionEntryTemplate("Skill Competition Entry", BuildSkillCompetitionEntry);
 const Template<EventLabel> DailyLevelsEntryTemplate("Daily Levels Entry", BuildDailyLevelsEntry);
 
@@ -540,6 +553,7 @@ void AddEventTemplates(Zarn::LoadableAssetsConfig& assets) {
     assets.Add("Events/Shop Button Entry", ShopButtonEntryTemplate);
     assets.Add("Events/Campaign Entry", CampaignEntryTemplate);
     assets.Add("Events/Campaign Button Entry", CampaignButtonEntryTemplate);
+    assets.Add("Events/Campaign Competition Entry", CampaignCompetitionEntryTemplate);
     assets.Add("Events/Skill Competition Entry", SkillCompetitionEntryTemplate);
     assets.Add("Events/Daily Levels Entry", DailyLevelsEntryTemplate);
 }

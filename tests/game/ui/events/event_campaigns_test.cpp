@@ -193,6 +193,21 @@ TEST_F(EventCampaignsTest, TheSkillCupsBattleFiresEveryCardAtTheCupsLevel) {
     }
 }
 
+TEST_F(EventCampaignsTest, ACampaignCompetitionShowsItsCardItsRoadAndItsTopThree) {
+    const Shared<Event> race = EventOf("EVENT_TOWER_RACE");
+    ShowEventsTab();
+    auto& entry = EntryOf<EventLabelCompetitionCampaign>(race);
+    EXPECT_EQ(entry.m_campaignLabel->GetCampaign(), CampaignOf(*race));
+    EXPECT_EQ(entry.m_questsList->m_labelParent->Children().size(), race->Data->Quests.size());
+    const auto asked = Sent<Protocol::GetEventLeaderboard>();
+    EXPECT_TRUE(std::ranges::any_of(asked, [&](const Protocol::GetEventLeaderboard& request) {
+        return request.EventID == race->EventID && !request.IncludePlayer && request.Count == 3;
+    }));
+    EventLeaderboardPlayerList& top = *entry.m_leaderboardList;
+    Await([&top] { return top.Held().has_value(); });
+    EXPECT_EQ(top.Held()->Entries.size(), 3u);
+}
+
 TEST_F(EventCampaignsTest, ACampaignEntryOpensItsViewWithTheEventsCampaign) {
     const Shared<Event> trials = EventOf("EVENT_TRIALS");
     const Shared<Campaign> campaign = CampaignOf(*trials);
