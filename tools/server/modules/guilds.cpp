@@ -10,6 +10,7 @@
 #include "platform/text/unicode.h"
 #include "server/rules/belongings.h"
 #include "server/rules/bots.h"
+#include "server/rules/chat_store.h"
 #include "server/rules/guild_world.h"
 #include "server/rules/standing.h"
 #include "zarn/core/utils/random_picks.h"
@@ -390,6 +391,7 @@ void Admit(World& world, int64_t guildID, int userID, RoleType role) {
     GuildWorld::TellPlayer(world, userID, Joined{.Guild = GuildWorld::Load(world, guildID)});
     SendGuildLists(world, To(world, userID), userID, guildID, role);
     SendPlayerLists(world, To(world, userID), userID);
+    ChatStore::EnterGuildChat(world, userID, guildID);
 }
 
 void SetRole(World& world, int64_t guildID, int userID, RoleType role) {
@@ -410,6 +412,7 @@ void Dismiss(World& world, int64_t guildID, int userID, Left::ReasonType reason)
     world.Data.Run("DELETE FROM help_requests WHERE user_id = ? AND guild_id = ?", userID, guildID);
     GuildWorld::TellPlayer(world, userID, Left{.Reason = reason});
     SendPlayerLists(world, To(world, userID), userID);
+    ChatStore::LeaveGuildChat(world, userID, guildID);
     const std::vector<int> rest = GuildWorld::MemberIDs(world, guildID);
     if (rest.empty()) {
         world.Data.Run("DELETE FROM guilds WHERE guild_id = ?", guildID);

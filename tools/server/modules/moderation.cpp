@@ -9,6 +9,7 @@
 #include "server/database.h"
 #include "server/rules/belongings.h"
 #include "server/rules/chat_store.h"
+#include "server/rules/live_events.h"
 
 namespace Server {
 namespace {
@@ -123,6 +124,10 @@ void OnDebugSetCampaignProgress(Session& session, const Protocol::DebugSetCampai
     }
 }
 
+void OnDebugTriggerEvent(Session& session, const Protocol::DebugTriggerEvent& request) {
+    LiveEvents::Trigger(session, request.TypeID);
+}
+
 void OnDebugAddInventory(Session& session, const Protocol::Guilds::DebugAddInventory& request) {
     World& world = session.GetWorld();
     const std::optional<int64_t> guild =
@@ -145,6 +150,7 @@ void RegisterModeration(Handlers& handlers) {
     handlers.On(&OnDebugSetRating);
     handlers.On(&OnDebugSetCampaignProgress);
     handlers.On(&OnDebugAddInventory);
+    handlers.On(&OnDebugTriggerEvent);
 }
 
 } // namespace Server

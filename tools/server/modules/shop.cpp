@@ -93,8 +93,9 @@ bool Holds(const ConditionRow& condition, const Player& player) {
 }
 
 bool IsOffered(const OfferRow& row, const Player& player) {
-    return std::ranges::all_of(row.Prerequisites,
-                               [&](Ptr<const ConditionRow> condition) { return Holds(*condition, player); });
+    return player.AllOffers || std::ranges::all_of(row.Prerequisites, [&](Ptr<const ConditionRow> condition) {
+               return Holds(*condition, player);
+           });
 }
 
 // Every offer of every placement that the sheets hold and whose prerequisites the player meets, with what the player
@@ -318,9 +319,29 @@ void PushNewOffers(Session& session) {
     }
 }
 
+// Every offer of every placement, whatever its prerequisites, from now on, each as if never bought; the client
+// hears of each change on its own.
 void OnDebugTriggerAllOffers(Session& session, const Protocol::DebugTriggerAllOffers&) {
-    session.GetPlayer().Offers.clear();
-    SendOffers(session);
+    Player& player = session.GetPlayer();
+    const std::vector<Protocol::Offer> before = player.Offers;
+    player.AllOffers = true;
+    for (Protocol::Offer& offer : player.Offers) {
+        offer.PurchasedCount = 0;
+    }
+    RefreshOffers(session.Tables(), player);
+    for (const Protocol::Offer& old : before) {
+        const Protocol::Offer* now = FindOffer(player, old.OfferID);
+        if (!now) {
+            session.Notify(Protocol::RemoveOffer{.OfferID = old.OfferID});
+        } else if (now->PurchasedCount != old.PurchasedCount) {
+            session.Notify(Protocol::OfferStateChanged{.OfferID = now->OfferID, .PurchasedCount = now->PurchasedCount});
+        }
+    }
+    for (const Protocol::Offer& offer : player.Offers) {
+        if (std::ranges::count(before, offer.OfferID, &Protocol::Offer::OfferID) == 0) {
+            session.Notify(offer);
+        }
+    }
 }
 
 void OnSetOfferSeen(Session& session, const Protocol::SetOfferSeen& seen) {

@@ -265,8 +265,25 @@ void RemoveWithEvent(Session& session, int64_t eventID) {
     });
 }
 
-std::vector<Protocol::Event> Due(const GameTables& tables, DateTime epoch, DateTime now) {
+// Events started by hand are numbered apart from the scheduled ones, which count days.
+constexpr int64_t TriggeredIDBase = int64_t{1} << 40;
+
+EventState StateAt(const Protocol::Event& event, DateTime now) {
+    return now < event.StartTime ? EventState::Announced : now < event.EndTime ? EventState::Active : EventState::Ended;
+}
+
+TimeSpan DurationOf(const EventRow& row) {
+    return std::max(row.Duration.value_or(Day * 3), TimeSpan{TimeSpan::TicksPerHour});
+}
+
+std::vector<Protocol::Event> Due(const GameTables& tables, const Player& player, DateTime epoch, DateTime now) {
     std::vector<Protocol::Event> due;
+    for (Protocol::Event event : player.TriggeredEvents) {
+        if (now < event.RemoveTime && tables.Events.Find(event.TypeID)) {
+            event.State = StateAt(event, now);
+            due.push_back(event);
+        }
+    }
     for (const Ptr<const EventRow> row : tables.Events) {
         // Events without a look of their own start otherwise, as a purchase does.
         if (!row->EventUI) {
@@ -278,13 +295,11 @@ std::vector<Protocol::Event> Due(const GameTables& tables, DateTime epoch, DateT
             }
             Protocol::Event event{.EventID = EventIDOf(*row, occurrence.Start),
                                   .TypeID = row->ID,
-                                  .State = now < occurrence.Start ? EventState::Announced
-                                           : now < occurrence.End ? EventState::Active
-                                                                  : EventState::Ended,
                                   .AnnounceTime = occurrence.Start - AnnouncedFor,
                                   .StartTime = occurrence.Start,
                                   .EndTime = occurrence.End,
                                   .RemoveTime = occurrence.End + KeptAfterEnd};
+            event.State = StateAt(event, now);
             if (const auto parent = ParentOf(tables, *row)) {
                 event.ParentID = EventIDOf(*parent, occurrence.Start);
             }
@@ -318,7 +333,7 @@ std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, 
     if (const auto parent = ParentOf(tables, row)) {
         return Schedule(tables, *parent, epoch, from, to);
     }
-    const TimeSpan duration = std::max(row.Duration.value_or(Day * 3), TimeSpan{TimeSpan::TicksPerHour});
+    const TimeSpan duration = DurationOf(row);
     const bool daily = duration <= Day;
     const TimeSpan period = daily ? Day : duration + Day * 4;
     const DateTime first = epoch - Day * (daily ? 0 : IndexOf(tables, row) % 2);
@@ -336,7 +351,9 @@ std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, 
 void Run(Session& session) {
     Player& player = session.GetPlayer();
     const GameTables& tables = session.Tables();
-    const std::vector<Protocol::Event> due = Due(tables, EpochOf(player), Clock::UtcNow());
+    const DateTime now = Clock::UtcNow();
+    std::erase_if(player.TriggeredEvents, [&](const Protocol::Event& event) { return now >= event.RemoveTime; });
+    const std::vector<Protocol::Event> due = Due(tables, player, EpochOf(player), now);
     std::vector<int64_t> gone;
     for (const Protocol::Event& event : player.LiveEvents) {
         if (std::ranges::find(due, event.EventID, &Protocol::Event::EventID) == due.end()) {
@@ -362,6 +379,50 @@ void Run(Session& session) {
             SyncOffers(session, event);
         }
     }
+}
+
+bool Trigger(Session& session, int typeID) {
+    const GameTables& tables = session.Tables();
+    Ptr<const EventRow> row = tables.Events.Find(typeID);
+    // A child runs with its parent.
+    while (const auto parent = row ? ParentOf(tables, *row) : nullptr) {
+        row = parent;
+    }
+    if (!row) {
+        return false;
+    }
+    Run(session);
+    Player& player = session.GetPlayer();
+    const bool running = std::ranges::any_of(player.LiveEvents, [&](const Protocol::Event& event) {
+        return event.TypeID == row->ID && event.State == EventState::Active;
+    });
+    if (running) {
+        return false;
+    }
+    const DateTime now = Clock::UtcNow();
+    const int64_t number = TriggeredIDBase + (now.Ticks / TimeSpan::TicksPerSecond) % 1'000'000;
+    const auto start = [&](const EventRow& started, std::optional<int64_t> parentID) {
+        Protocol::Event event{.EventID = number + int64_t{started.ID} * 1'000'000,
+                              .TypeID = started.ID,
+                              .State = EventState::Active,
+                              .AnnounceTime = now,
+                              .StartTime = now,
+                              .EndTime = now + DurationOf(*row),
+                              .RemoveTime = now + DurationOf(*row) + KeptAfterEnd,
+                              .ParentID = parentID};
+        if (!FindEvent(player, event.EventID)) {
+            player.TriggeredEvents.push_back(event);
+        }
+        return event.EventID;
+    };
+    const int64_t parentID = start(*row, std::nullopt);
+    for (const Ptr<const EventRow> other : tables.Events) {
+        if (ParentOf(tables, *other) == row) {
+            start(*other, parentID);
+        }
+    }
+    Run(session);
+    return true;
 }
 
 void Stream(Session& session) {
