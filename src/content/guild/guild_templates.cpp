@@ -696,3 +696,7 @@ void AddGuildViews(Zarn::ViewManager& layer) {
     layer.Register(CardRequestConfirmationViewTemplate);
     layer.Owner().Add<DeepLinkManager>();
 }
+
+GuildBanner& AddGuildBanner(Object& parent, float size) {
+    return Banner(parent, size);
+}

@@ -23,3 +23,8 @@ class ViewManager;
 void AddGuildViews(Zarn::ViewManager& layer);
 // The members' activity.
 void AddGuildActivityViews(Zarn::ViewManager& layer);
+
+class GuildBanner;
+
+// A guild's banner of the given size, as the guild screens show it; the rankings list guilds with it too.
+GuildBanner& AddGuildBanner(Object& parent, float size);

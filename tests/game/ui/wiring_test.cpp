@@ -182,6 +182,10 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([&] { View::Open<RankRewardsView>(ranked); });
     Try([&] { View::Open<EventLeaderboardView>(ranked); });
     Try([&] { View::Open<EventQuestsView>(ranked); });
+    const auto withCampaign = [](const Event& event) { return event.Data && !event.Data->Campaigns.empty(); };
+    Try([&] { View::Open<EventPlayableView>(Events::Instance->State().FindFirst(withCampaign)); });
+    const auto withOffers = [](const Event& event) { return event.Data && !event.Data->Offers.empty(); };
+    Try([&] { View::Open<EventShopView>(Events::Instance->State().FindFirst(withOffers)); });
     Try([] { View::Open<EventCalendarView>(); });
     Try([] { View::Open<DailyQuestsView>(); });
     if (const Shared<Quest> quest = Quests::Instance->State().FindFirst([](const Quest&) { return true; })) {

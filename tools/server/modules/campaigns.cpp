@@ -62,6 +62,7 @@ void SendUpdate(Session& session, const Campaign& campaign) {
         .Progress = campaign.Progress,
         .Difficulty = campaign.Difficulty,
         .ArenaID = campaign.ArenaID,
+        .TierIndex = campaign.TierIndex,
         .InnerLevelIndex = campaign.InnerLevelIndex,
     });
 }
@@ -98,6 +99,14 @@ std::vector<Protocol::BundleContent> Win(Session& session, Campaign& campaign, c
     ++campaign.LastCompleted;
     campaign.Progress = 0;
     campaign.InnerLevelIndex.reset();
+    // A campaign of tiers goes on to the next one once its levels are won.
+    const CampaignRow& row = *tables.Campaigns[campaign.TypeID];
+    const int tier = campaign.TierIndex.value_or(0);
+    if (row.TierMode == CampaignRow::TierModeType::CampaignUpgrade && tier + 1 < std::ssize(row.Tiers) &&
+        campaign.LastCompleted >= std::ssize(row.Tiers[tier]->CampaignLevels)) {
+        campaign.TierIndex = tier + 1;
+        campaign.LastCompleted = 0;
+    }
     Scale(tables, player, campaign);
     Standing::UnlockArenas(session, rewards);
     return rewards;
@@ -117,9 +126,12 @@ void OnEndCampaignLevel(Session& session, const Protocol::EndCampaignLevel& end)
         campaign->Progress = std::max(campaign->Progress, results.Progress);
         if (end.Result == BattleResult::Win) {
             results.Rewards = Win(session, *campaign, *level);
-            LiveEvents::OnCampaignLevelWon(session);
         }
+        // The events' rules that follow may end the campaign's event, and the campaign with it.
         SendUpdate(session, *campaign);
+        if (end.Result == BattleResult::Win) {
+            LiveEvents::OnCampaignLevelWon(session, campaign->EventID);
+        }
     }
     session.Send(results);
 }

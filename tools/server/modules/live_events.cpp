@@ -158,12 +158,16 @@ void OnGetGuildLeaderboard(Session& session, const Protocol::GetGuildLeaderboard
     for (size_t i = 0; i < names.size(); ++i) {
         const double rating = std::round(Spread(dice, 500, 30000));
         const double gift = std::round(Spread(dice, 0, 2400));
+        // Rows 1-6 of the sheets: light icons on dark grounds, so that every icon is seen.
+        const int icon = 1 + static_cast<int>(dice.Value() % 6);
+        const int iconColor = 1 + static_cast<int>(dice.Value() % 6);
+        const int ground = 1 + static_cast<int>(dice.Value() % 6);
         entries.push_back({.GuildID = static_cast<int64_t>(9000 + i),
                            .Name = names[i],
                            .Value = request.Type == Protocol::GuildLeaderboard::LeaderboardType::Gift ? gift : rating,
-                           .IconID = static_cast<int>(dice.Value() % 6),
-                           .IconColorID = static_cast<int>(dice.Value() % 6),
-                           .BackgroundColorID = static_cast<int>(dice.Value() % 6)});
+                           .IconID = icon,
+                           .IconColorID = iconColor,
+                           .BackgroundColorID = ground});
     }
     std::ranges::stable_sort(entries, std::greater{}, &Protocol::GuildLeaderboardEntry::Value);
     for (size_t i = 0; i < entries.size(); ++i) {

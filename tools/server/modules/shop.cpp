@@ -2,6 +2,7 @@
 
 #include "game/data/bundles.h"
 #include "game/data/rows/bundle_rows.h"
+#include "game/data/rows/event_rows.h"
 #include "game/data/rows/level_rows.h"
 #include "game/data/rows/quest_rows.h"
 #include "game/data/rows/shop_rows.h"
@@ -101,7 +102,17 @@ bool IsOffered(const OfferRow& row, const Player& player) {
 // has bought of it kept.
 void RefreshOffers(const GameTables& tables, Player& player) {
     std::vector<Protocol::Offer> offers;
+    // The placements of an event are on sale only while it runs, which the events' rules look after.
+    const auto ofEvent = [&](Ptr<const OfferPlacementRow> placement) {
+        return std::ranges::any_of(
+            tables.Events, [&](Ptr<const EventRow> event) { return std::ranges::count(event->Offers, placement); });
+    };
+    std::ranges::copy_if(player.Offers, std::back_inserter(offers),
+                         [](const Protocol::Offer& offer) { return offer.EventID.has_value(); });
     for (const Ptr<const OfferPlacementRow> placement : tables.OfferPlacements) {
+        if (ofEvent(placement)) {
+            continue;
+        }
         for (const OfferPlacementRow::Group& group : placement->Offers) {
             for (const Ptr<const OfferRow> row : group.Offers) {
                 if (!IsOffered(*row, player)) {

@@ -36,7 +36,8 @@ void Stream(Session& session);
 
 // What battles do to quests and points.
 void OnRankedBattle(Session& session, bool won);
-void OnCampaignLevelWon(Session& session);
+// A win in an event's campaign also counts for that event.
+void OnCampaignLevelWon(Session& session, std::optional<int64_t> campaignEventID);
 
 void OnClaimQuest(Session& session, const Protocol::ClaimQuest& claim);
 void OnPlayMinigame(Session& session, const Protocol::PlayMinigame& play);

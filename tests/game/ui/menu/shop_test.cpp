@@ -256,8 +256,9 @@ protected:
 
 TEST_F(ShopPageTest, SectionsFollowTheShopOrderAndLeavingMarksEveryOfferSeen) {
     EXPECT_THAT(Sections(),
-                testing::ElementsAre("OFFER_CATEGORY_SPECIAL", "OFFER_CATEGORY_DEALS", "OFFER_CATEGORY_CHESTS",
-                                     "OFFER_CATEGORY_COINS", "OFFER_CATEGORY_GEMS", "OFFER_CATEGORY_BOOST"));
+                testing::ElementsAre("OFFER_CATEGORY_SPECIAL", "OFFER_CATEGORY_EVENT", "OFFER_CATEGORY_DEALS",
+                                     "OFFER_CATEGORY_CHESTS", "OFFER_CATEGORY_COINS", "OFFER_CATEGORY_GEMS",
+                                     "OFFER_CATEGORY_BOOST"));
     const auto unseen =
         std::ranges::count_if(Offers::Instance->State(), [](const auto& offer) { return !offer->Seen(); });
     ASSERT_GT(unseen, 0);
@@ -366,10 +367,12 @@ TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
     The<UpsellView>().Close();
     StepSeconds(1);
     EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>()) << "the offer was seen";
-    // It stays on the play page as a button.
-    const auto buttons = The<MainView>().Owner().FindAllInChildren<OfferUpsellLabel>();
-    ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons[0]->GetOffer()->Name, "OFFER_STARTER");
+    // It stays on the play page as a button, beside the market day's.
+    std::vector<std::string> buttons;
+    for (const OfferUpsellLabel* button : The<MainView>().Owner().FindAllInChildren<OfferUpsellLabel>()) {
+        buttons.push_back(button->GetOffer()->Name);
+    }
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre("OFFER_STARTER", "OFFER_MARKET_PACK"));
 }
 
 } // namespace
