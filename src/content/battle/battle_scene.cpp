@@ -61,18 +61,21 @@ void AddBounds(Object& moving) {
         {.at = {0, Field.Min.y - ledge.y / 2}, .order = BattleOrder::Aim - 1, .color = Palette::Ink, .size = ledge});
 }
 
-Object& AddCameraRig(Object& parent, std::string name, float y, float blendTime) {
+Object& AddCameraRig(Object& parent, std::string name, float y, float blendTime, Vec2 alignment = Vec2(0.5f)) {
     Object& rig = World::Group(parent, std::move(name), {0, y});
     auto& fitter = rig.Add<OrthographicCameraFitter>();
     fitter.m_area = Framed.Size();
-    fitter.m_camera = rig.Add<CameraRig>();
+    fitter.m_alignment = alignment;
+    fitter.m_camera = World::Group(rig, "Lens").Add<CameraRig>();
     fitter.m_camera->m_blendTime = blendTime;
     rig.Add<ShakeTransform>().m_settings = {.strength = {0.009f, 0.009f, 0}, .duration = 0.4f, .frequency = 20};
     return rig;
 }
 
 Object& AddIngameCamera(Object& moving) {
-    Object& rig = AddCameraRig(moving, "Ingame Camera", Framed.Center().y, 2);
+    // On a screen taller than the frame, the hero stays just above the controls, within reach of the thumb, and the
+    // sky above the field takes what is left over.
+    Object& rig = AddCameraRig(moving, "Ingame Camera", Framed.Center().y, 2, {0.5f, 0});
     auto& camera = rig.Add<IngameCamera>();
     camera.m_shake = rig.Get<ShakeTransform>();
     const World::PictureOptions shade{

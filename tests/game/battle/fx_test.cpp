@@ -90,6 +90,23 @@ TEST_F(BattleFXTest, CameraShowsTheWholeAreaOnAnyScreen) {
     }
 }
 
+TEST_F(BattleFXTest, CameraKeepsTheAreaOnTheScreensLowerEdge) {
+    auto& fitter = Object::Create("Rig").Add<OrthographicCameraFitter>();
+    fitter.m_camera = fitter.Owner().AddChild("Lens").Add<CameraRig>();
+    fitter.m_area = {8, 12};
+    fitter.m_alignment = {0.5f, 0};
+    const Object& lens = fitter.m_camera->Owner();
+
+    // Taller than the area: what is left over lies above it. Wider: on both sides.
+    for (const auto& [screen, offset] : {std::pair{Vec2(500, 1500), Vec2(0, 6)}, {Vec2(1500, 1000), Vec2(0)}}) {
+        Screen::Resize(screen);
+        Step();
+        EXPECT_EQ(lens.LocalPosition(), Vec3(offset, 0)) << screen.x << "x" << screen.y;
+        const float bottom = lens.Position().y - fitter.m_camera->m_orthographicSize;
+        EXPECT_FLOAT_EQ(bottom, -6);
+    }
+}
+
 TEST(AnimationCurveSamplerTest, InvertsTheAreaUnderItsCurve) {
     const IntegrateFunc flat([](float) { return 1.0f; }, 0, 2, 4);
     EXPECT_EQ(flat.Total(), 2);
