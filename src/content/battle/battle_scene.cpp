@@ -15,6 +15,7 @@
 #include "game/battle/arena/play_area.h"
 #include "game/battle/fx/effect_pool.h"
 #include "game/battle/fx/feedback_labels.h"
+#include "game/battle/fx/idle_animations.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hero/player.h"
 #include "game/battle/hero/player_input.h"
@@ -91,6 +92,10 @@ void AddClouds(Object& moving, ArenaVisuals& visuals) {
     auto& fadeout = clouds.Owner().Add<TweenSpriteRendererColor>();
     fadeout.m_onEnable = false;
     fadeout.m_settings = {.to = Palette::White.WithAlpha(0), .options = {.duration = 0.6f}};
+    // They drift in as the castle of the intro goes.
+    auto& appear = clouds.Owner().Add<SpriteRendererAppear>();
+    appear.m_renderer = clouds;
+    appear.m_appearTime = 0.6f;
     visuals.m_clouds = clouds;
     visuals.m_cloudFadeout = fadeout;
 }
