@@ -18,6 +18,7 @@
 #include "game/ui/menu/shop/purchase_views.h"
 #include "game/ui/menu/shop/reward_summary.h"
 #include "game/ui/menu/shop/shop_screen.h"
+#include "game/ui/social/chat/inbox.h"
 #include "protocol/loot_boxes.h"
 #include "protocol/offers.h"
 #include "server/rules/belongings.h"
@@ -373,3 +374,20 @@ TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
 }
 
 } // namespace
+
+// A screen that covers the opening hides it for a while; the opening then goes on with the boxes that are left.
+TEST_F(ShopTest, AScreenOverTheOpeningLeavesItsBoxesQueued) {
+    Give({{"BOX_BUNDLE", 2}});
+    ASSERT_TRUE(IsOpening());
+    StepSeconds(1);
+    InboxView& cover = Zarn::View::Create<InboxView>();
+    cover.Show();
+    ASSERT_TRUE(StepUntil([] { return !Opening().IsActiveAndEnabled(); }));
+    cover.Close();
+    ASSERT_TRUE(StepUntil([] { return IsOpening() && Opening().IsActiveAndEnabled(); }));
+
+    TapThrough();
+    EXPECT_FALSE(IsOpening());
+    EXPECT_EQ(LootBoxes(), 0);
+    EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
+}

@@ -126,6 +126,16 @@ void LootboxOpenView::OnEnable() {
     Observe(Inventory::OnRemove, &LootboxOpenView::OnInventoryRemove);
     Observe(InstanceSystem::OnJoiningInstance, &LootboxOpenView::OnJoiningInstance);
     Observe(Inventory::OnLootBoxOpenResult, &LootboxOpenView::OnLootBoxOpenResult);
+    if (std::exchange(m_covered, false)) {
+        // Boxes that were opened while another screen covered this one have left the inventory meanwhile.
+        std::erase_if(sm_openQueue, [](const Shared<InventoryItem>& item) {
+            return Inventory::Instance->GetByID(item->ItemID) != item;
+        });
+        if (sm_openQueue.empty()) {
+            Finish();
+            return;
+        }
+    }
     StartRun();
 }
 
@@ -147,7 +157,12 @@ void LootboxOpenView::StartRun() {
 }
 
 void LootboxOpenView::OnDisable() {
-    sm_openQueue.clear();
+    // A screen that covers this one leaves it in its stack: the boxes wait until it is uncovered.
+    const Zarn::ViewManager* views = Owner().FindInParents<Zarn::ViewManager>();
+    m_covered = views && views->Has(*this);
+    if (!m_covered) {
+        sm_openQueue.clear();
+    }
     m_mainSequence.Stop();
     m_showSequence.Stop();
     m_currentlyOpening = nullptr;

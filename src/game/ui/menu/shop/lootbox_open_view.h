@@ -94,6 +94,8 @@ private:
     Ref<ItemLabelBase> m_itemLabel;
     bool m_canContinue = false;
     bool m_selectionConfirm = false;
+    // Hidden under another screen rather than closed.
+    bool m_covered = false;
     Action m_after;
     int m_currentIndex = 0;
     int m_queueSize = 0;
