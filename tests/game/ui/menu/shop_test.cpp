@@ -391,3 +391,30 @@ TEST_F(ShopTest, AScreenOverTheOpeningLeavesItsBoxesQueued) {
     EXPECT_EQ(LootBoxes(), 0);
     EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
 }
+
+// The server may tell of one box's first result twice. The choice shown before the second is withdrawn: a tap on it
+// neither picks for the next showing nor lets that showing go by without a pick.
+TEST_F(ShopTest, ATapOnASelectionThatWasShownAgainIsNotCounted) {
+    Give({{"CHEST_MAGIC", 1}});
+    const auto selecting = [] {
+        if (IsOpening() && !Opening().m_selectionContent->IsActive()) {
+            Opening().OnInput();
+        }
+        return IsOpening() && Opening().m_selectionContent->IsActive();
+    };
+    ASSERT_TRUE(StepUntil(selecting));
+    const Protocol::LootBoxOpenResult first = Received<Protocol::LootBoxOpenResult>().front();
+    Push(first);
+    Step();
+    EXPECT_FALSE(Opening().m_selectionContent->IsActive());
+    Opening().m_selectionParent->FindAllInChildren<Card>().front()->OnClick();
+
+    ASSERT_TRUE(StepUntil(selecting));
+    StepSeconds(0.5f);
+    Opening().m_selectionParent->FindAllInChildren<Card>()[2]->OnClick();
+    TapThrough();
+    const auto opens = Sent<Protocol::OpenLootBox>();
+    ASSERT_FALSE(opens.empty());
+    ASSERT_EQ(opens.back().Selections.size(), 2u);
+    EXPECT_THAT(opens.back().Selections[1].SelectionIndices, testing::ElementsAre(2));
+}

@@ -88,7 +88,7 @@ void LootboxOpenView::ShowAndRun() {
     const bool live = IsActiveAndEnabled();
     Show();
     if (live) {
-        m_mainSequence.Stop();
+        StopMainSequence();
         m_showSequence.Stop();
         StartRun();
     }
@@ -163,11 +163,20 @@ void LootboxOpenView::OnDisable() {
     if (!m_covered) {
         sm_openQueue.clear();
     }
-    m_mainSequence.Stop();
+    StopMainSequence();
     m_showSequence.Stop();
     m_currentlyOpening = nullptr;
     m_openResult = nullptr;
+}
+
+// The choices of a selection step are kept in the sequence, which takes them along when it stops: its choice is
+// then no longer offered.
+void LootboxOpenView::StopMainSequence() {
+    m_mainSequence.Stop();
     m_selections = nullptr;
+    if (m_selectionContent) {
+        m_selectionContent->SetActive(false);
+    }
 }
 
 void LootboxOpenView::OnInventoryAdd(const Shared<InventoryItem>& item) {
@@ -185,7 +194,7 @@ void LootboxOpenView::OnInventoryRemove(const Shared<InventoryItem>& item) {
 // The answer that the sequence waits for may be lost with the connection, and the boxes come back as new records:
 // the home screen opens what is left once the join is done.
 void LootboxOpenView::OnJoiningInstance() {
-    m_mainSequence.Stop();
+    StopMainSequence();
     m_showSequence.Stop();
     Close();
 }
@@ -198,7 +207,7 @@ void LootboxOpenView::OnLootBoxOpenResult(const Protocol::LootBoxOpenResult& res
     const bool selectionBox = m_lootboxItemData && !m_lootboxItemData->Selection.empty();
     // The final result of a selection box only lets the waiting sequence go on.
     if (!selectionBox || !result.Bundle) {
-        m_mainSequence.Stop();
+        StopMainSequence();
         m_mainSequence = StartRoutine(MainSequence());
     }
 }

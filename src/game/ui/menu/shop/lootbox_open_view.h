@@ -75,6 +75,7 @@ private:
     void OnLootBoxOpenResult(const Protocol::LootBoxOpenResult& result);
 
     bool TryOpenNext();
+    void StopMainSequence();
     void Init();
     void RefreshCounter();
     Routine MainSequence();
