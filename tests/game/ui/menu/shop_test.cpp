@@ -18,6 +18,7 @@
 #include "game/ui/menu/shop/purchase_views.h"
 #include "game/ui/menu/shop/reward_summary.h"
 #include "game/ui/menu/shop/shop_screen.h"
+#include "game/ui/social/chat/inbox.h"
 #include "protocol/loot_boxes.h"
 #include "protocol/offers.h"
 #include "server/rules/belongings.h"
@@ -376,3 +377,47 @@ TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
 }
 
 } // namespace
+
+// A screen that covers the opening hides it for a while; the opening then goes on with the boxes that are left.
+TEST_F(ShopTest, AScreenOverTheOpeningLeavesItsBoxesQueued) {
+    Give({{"BOX_BUNDLE", 2}});
+    ASSERT_TRUE(IsOpening());
+    StepSeconds(1);
+    InboxView& cover = Zarn::View::Create<InboxView>();
+    cover.Show();
+    ASSERT_TRUE(StepUntil([] { return !Opening().IsActiveAndEnabled(); }));
+    cover.Close();
+    ASSERT_TRUE(StepUntil([] { return IsOpening() && Opening().IsActiveAndEnabled(); }));
+
+    TapThrough();
+    EXPECT_FALSE(IsOpening());
+    EXPECT_EQ(LootBoxes(), 0);
+    EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
+}
+
+// The server may tell of one box's first result twice. The choice shown before the second is withdrawn: a tap on it
+// neither picks for the next showing nor lets that showing go by without a pick.
+TEST_F(ShopTest, ATapOnASelectionThatWasShownAgainIsNotCounted) {
+    Give({{"CHEST_MAGIC", 1}});
+    const auto selecting = [] {
+        if (IsOpening() && !Opening().m_selectionContent->IsActive()) {
+            Opening().OnInput();
+        }
+        return IsOpening() && Opening().m_selectionContent->IsActive();
+    };
+    ASSERT_TRUE(StepUntil(selecting));
+    const Protocol::LootBoxOpenResult first = Received<Protocol::LootBoxOpenResult>().front();
+    Push(first);
+    Step();
+    EXPECT_FALSE(Opening().m_selectionContent->IsActive());
+    Opening().m_selectionParent->FindAllInChildren<Card>().front()->OnClick();
+
+    ASSERT_TRUE(StepUntil(selecting));
+    StepSeconds(0.5f);
+    Opening().m_selectionParent->FindAllInChildren<Card>()[2]->OnClick();
+    TapThrough();
+    const auto opens = Sent<Protocol::OpenLootBox>();
+    ASSERT_FALSE(opens.empty());
+    ASSERT_EQ(opens.back().Selections.size(), 2u);
+    EXPECT_THAT(opens.back().Selections[1].SelectionIndices, testing::ElementsAre(2));
+}
