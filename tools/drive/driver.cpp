@@ -9,7 +9,9 @@
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/widgets/control.h"
+#include "game/tutorial/tutorial_manager.h"
 #include "game/ui/battle/matchmaking/matchmaking_overlay.h"
 #include "platform/browser.h"
 #include "server/script_commands.h"
@@ -229,8 +231,12 @@ std::vector<const Object*> Driver::ReachableControls() {
         }
         const Object& object = component->Owner();
         Object* hit = HitAt(CenterOf(object));
-        // A dimming is a button even under a view that cannot be closed.
-        if (object.Name() != "Dimming" && EventSystem::FindHandler<IPointerClickHandler>(hit) == &object) {
+        // A dimming is a button even under a view that cannot be closed; the tutorial's is a control while a tap
+        // anywhere moves the tutorial on.
+        const bool tutorialDimming = TutorialManager::WaitsForAnyTap() && TutorialManager::Instance->m_dimming &&
+                                     &TutorialManager::Instance->m_dimming->Owner() == &object;
+        if ((object.Name() != "Dimming" || tutorialDimming) &&
+            EventSystem::FindHandler<IPointerClickHandler>(hit) == &object) {
             controls.push_back(&object);
         }
     }

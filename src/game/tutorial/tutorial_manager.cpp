@@ -13,6 +13,7 @@
 #include "game/tutorial/tutorial_widgets.h"
 #include "game/ui/common/ask.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/developer/debug_view.h"
 #include "protocol/guilds.h"
 #include "zarn/core/utils/random_picks.h"
@@ -173,9 +174,12 @@ void TutorialManager::Lift(const TutorialStepRow& step) {
             object->Add<TutorialHighlightNoInput>();
         }
         m_highlightedObjects.push_back(object);
-        // The dimming would keep the player from turning to its page.
+        // The dimming would keep the player from turning to its page, or to its tab there.
         if (auto* page = object->FindInParents<SnappingScrollerElement>()) {
             page->BringIn();
+        }
+        if (auto* tab = object->FindInParents<Tab>(); tab && tab->m_navigator) {
+            tab->m_navigator->SetActiveView(*tab);
         }
     }
     if (!found.empty() && !step.Pointer.empty()) {
@@ -225,7 +229,7 @@ void TutorialManager::EndTutorial() {
 }
 
 void TutorialManager::OnBackgroundClicked() {
-    if (m_active && CurrentStep().HighlightFunc.empty()) {
+    if (WaitsForAnyTap()) {
         AdvanceStep();
     }
 }

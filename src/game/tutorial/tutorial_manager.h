@@ -33,6 +33,8 @@ public:
     static void OnTrigger(Trigger trigger, bool isEnterTrigger);
     static bool InTutorial() { return Instance && Instance->m_active; }
     static bool HasHighlight() { return Instance && !Instance->m_highlightedObjects.empty(); }
+    // The running step lifts nothing, and a tap anywhere on the dimming moves it on.
+    static bool WaitsForAnyTap() { return InTutorial() && Instance->CurrentStep().HighlightFunc.empty(); }
     // A name of two words from the game data.
     static std::string RandomName();
 

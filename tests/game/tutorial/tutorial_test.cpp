@@ -5,6 +5,7 @@
 #include "game/systems/tutorials.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/tutorial/tutorial_widgets.h"
+#include "game/ui/common/selectors/tab_navigator.h"
 #include "support/client_test.h"
 #include "zarn/ui/close_buttons.h"
 
@@ -108,6 +109,30 @@ TEST_F(TutorialTest, ADestroyedHighlightIsLookedForAgain) {
     StepSeconds(2);
     EXPECT_FALSE(kept.Find<Canvas>());
     EXPECT_FALSE(Scenes::Find<TutorialIndicator>());
+}
+
+TEST_F(TutorialTest, AHighlightOnAnotherTabTurnsToThatTab) {
+    const std::string spells = "Canvas/Content/Views/Stack/Main View/Safe Area/Content/Pager/Viewport/Content/Attack "
+                               "Page/Column/Pages/Spells";
+    Object* page = Scenes::FindObject(spells);
+    ASSERT_TRUE(page);
+    Tab& spellsTab = page->Get<Tab>();
+    TabNavigator& navigator = *spellsTab.m_navigator;
+    for (const Ref<Tab>& tab : navigator.m_views) {
+        if (tab != &spellsTab) {
+            navigator.SetActiveView(*tab);
+            break;
+        }
+    }
+    ASSERT_FALSE(page->IsActive());
+    Add({{.EnterTrigger = {Trigger::OnSwapped},
+          .HighlightFunc = "FindFirstChild",
+          .HighlightInput = true,
+          .HighlightParam = {spells + "/Viewport/Content/Collection/Cards"}}});
+
+    TutorialManager::OnTrigger(Trigger::OnSwapped, true);
+
+    EXPECT_TRUE(page->IsActive()) << "the highlighted card stayed on a hidden tab, out of the player's reach";
 }
 
 TEST_F(TutorialTest, AnInterruptionEndsItAndAnUnknownFunctionIsNamed) {
