@@ -151,8 +151,9 @@ void BuildSpecialOffer(Object& root) {
     Kit::PlaceFitted(*label.m_valueLabel, Kit::At::TopRight, {10, 20});
 }
 
-void BuildBoostPack(Object& root) {
-    auto& label = MakeOffer<OfferLabelItemBoostPack>(root, {WideWidth, 340}, Color::Hex(0xb9d3ff), false);
+// The shop's is as wide as the page; the card view's fits its panel.
+void BuildBoostPack(Object& root, float width) {
+    auto& label = MakeOffer<OfferLabelItemBoostPack>(root, {width, 340}, Color::Hex(0xb9d3ff), false);
     Object& row = Kit::Stretch(Kit::Row(root, "Row", {.spacing = 20, .padding = 24, .align = Align::Center}));
     Object& cards = Kit::TileRow(row, "Cards", 150, -70);
     for (int index = 0; index < 3; ++index) {
@@ -245,7 +246,8 @@ const Template<OfferLabelFlashDeal> FlashDealTemplate("Offer Flash Deal", BuildF
 const Template<OfferLabelDailyOffer> DailyOfferTemplate("Offer Daily Offer", BuildDailyOffer);
 const Template<OfferLabelDailySupply> DailySupplyTemplate("Offer Daily Supply", BuildDailySupply);
 const Template<OfferLabelSpecialOffer> SpecialOfferTemplate("Offer Special", BuildSpecialOffer);
-const Template<OfferLabelItemBoostPack> BoostPackTemplate("Offer Boost Pack", BuildBoostPack);
+const Template<OfferLabelItemBoostPack> BoostPackTemplate("Offer Boost Pack",
+                                                          [](Object& root) { BuildBoostPack(root, WideWidth); });
 const Template<OfferCategoryContainer> CategoryGridTemplate("Offer Category Grid",
                                                             [](Object& root) { BuildCategory<false>(root, true); });
 const Template<OfferCategoryContainer> CategoryListTemplate("Offer Category List",
@@ -263,6 +265,8 @@ const Template<Object> BundleAnimation("Box Bundle", BuildBoxAnimation<BundleSpr
 
 const Template<OfferLabelCurrencyPack> CurrencyPackTemplate("Offer Currency Pack", BuildCurrencyPack);
 const Template<CardCountLabel> CardCountTemplate("Card Count", BuildCardCount);
+const Template<OfferLabelItemBoostPack> CardBoostPackTemplate("Card Boost Pack",
+                                                              [](Object& root) { BuildBoostPack(root, 900); });
 
 void AddShopTemplates(Zarn::LoadableAssetsConfig& assets) {
     assets.Add("Offers/CurrencyPack", CurrencyPackTemplate);

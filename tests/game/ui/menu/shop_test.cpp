@@ -170,6 +170,25 @@ TEST_F(ShopTest, TheHurryPriceIsRoundedUpAndNeverBelowNothing) {
     EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToOpen) << "the countdown's end refreshes the slots";
 }
 
+TEST_F(ShopTest, TheHurryDialogClosesWhenTheTimerRunsOut) {
+    Give({{"CHEST_SILVER", 1}}, TimeSpan::FromSeconds(30));
+    ChestSlot& slot = *The<MainView>().Owner().FindAllInChildren<ChestSlot>(Inactive::Include)[0];
+    slot.SkipWait();
+    StepSeconds(0.5f);
+    ChestView& view = The<ChestView>();
+    ASSERT_TRUE(view.IsTopmost());
+    Clock::Set(Clock::UtcNow() + TimeSpan::FromSeconds(20));
+    StepSeconds(1.5f);
+    EXPECT_TRUE(view.IsTopmost()) << "ten seconds are left";
+    EXPECT_EQ(view.m_buttonHurry->m_priceLabel->m_textPrice->GetText().ShownText(), "1");
+
+    Clock::Set(Clock::UtcNow() + TimeSpan::FromSeconds(11));
+    StepSeconds(1.5f);
+    EXPECT_FALSE(view.IsActiveAndEnabled());
+    EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToOpen);
+    EXPECT_EQ(Sent<Protocol::HurryLootBox>().size(), 0u);
+}
+
 TEST_F(ShopTest, ReceivedRewardsAreSortedAndAppearInRealTimeWithoutStaleLabels) {
     auto& view = Zarn::View::Create<ReceivedRewardsView>();
     view.Prepare({{Item("GOLD")->ID, 500}, {Item("CARD_LIGHTNING")->ID, 3}, {Item("CARD_GHOST")->ID, 1}});
