@@ -102,7 +102,8 @@ TotalDamageIndicator& AddTotalDamage(Kit::Node header) {
     indicator.m_textDamage = Kit::Value(pill, "Value", {.size = 44, .outline = true});
     Kit::Icon(pill, "Info", "ui/info", 44);
     indicator.m_tooltipPrefab = TextTooltipTemplate;
-    indicator.m_tooltipPosition = Kit::Place(Kit::Group(pill, "Tooltip"), Kit::At::Bottom, {}, {0, -20});
+    // The tooltip stands above this point, so it leaves the figure that it explains in sight.
+    indicator.m_tooltipPosition = Kit::Place(Kit::Group(pill, "Tooltip"), Kit::At::Top, {});
     return indicator;
 }
 

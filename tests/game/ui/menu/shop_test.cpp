@@ -41,7 +41,8 @@ Ptr<const ItemRow> Item(std::string_view idText) {
 class ShopTest : public HomeTest {
 protected:
     // Puts boxes into the player's inventory on the server, and rejoins so that the client learns of them at once.
-    void Give(std::vector<std::pair<std::string, int>> boxes, std::optional<TimeSpan> timer = std::nullopt) {
+    void Give(std::vector<std::pair<std::string, int>> boxes, std::optional<TimeSpan> timer = std::nullopt,
+              Zarn::Protocol::ItemFlags flags = Zarn::Protocol::ItemFlags::Seen) {
         WithPlayer([&](Server::Player& player) {
             for (const auto& [idText, count] : boxes) {
                 const Ptr<const ItemRow> row = Item(idText);
@@ -49,7 +50,7 @@ protected:
                             .TypeID = row->ID,
                             .Context = row->PrimaryContext->ID,
                             .Count = count,
-                            .Flags = Zarn::Protocol::ItemFlags::Seen};
+                            .Flags = flags};
                 stack.Index = static_cast<int>(std::ranges::count(player.Items, stack.Context, &Stack::Context));
                 if (timer) {
                     stack.Timer = Clock::UtcNow() + *timer;
@@ -187,6 +188,25 @@ TEST_F(ShopTest, TheHurryDialogClosesWhenTheTimerRunsOut) {
     EXPECT_FALSE(view.IsActiveAndEnabled());
     EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToOpen);
     EXPECT_EQ(Sent<Protocol::HurryLootBox>().size(), 0u);
+}
+
+TEST_F(ShopTest, AChestWhoseFlightWasCutShortFliesInAgainWhenTheSlotShowsAgain) {
+    Give({{"CHEST_WOOD", 1}}, std::nullopt, {});
+    ChestSlot& slot = *The<MainView>().Owner().FindAllInChildren<ChestSlot>(Inactive::Include)[0];
+    ASSERT_TRUE(slot.IsFlying());
+    Object& row = *slot.Owner().Parent();
+    row.SetActive(false);
+    Step(2);
+    row.SetActive(true);
+    Step();
+    EXPECT_TRUE(slot.IsFlying()) << "the chest is still unseen";
+    EXPECT_TRUE(StepUntil([&] { return !slot.IsFlying(); }));
+    EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToUnlock);
+    Sync();
+    WithPlayer([](Server::Player& player) {
+        const auto chest = std::ranges::find(player.Items, Item("CHEST_WOOD")->ID, &Stack::TypeID);
+        EXPECT_TRUE(HasFlag(chest->Flags, Zarn::Protocol::ItemFlags::Seen)) << "seen once it has landed";
+    });
 }
 
 TEST_F(ShopTest, ReceivedRewardsAreSortedAndAppearInRealTimeWithoutStaleLabels) {
