@@ -1,11 +1,16 @@
 #include "content/shop/shop.h"
 #include "engine/async/time.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "game/data/bundles.h"
 #include "game/data/rows/shop_rows.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/home/home_fixture.h"
 #include "game/ui/menu/cards/card.h"
+#include "game/ui/menu/cards/card_system.h"
+#include "game/ui/menu/cards/card_upgrade_slider.h"
+#include "game/ui/menu/collection/card_details.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/menu/purchases/price_label.h"
@@ -122,8 +127,22 @@ TEST_F(ShopTest, ASelectionChestSendsTheChosenOptionAndOneEmptyListForTheGoldSte
     }));
     const auto cards = Opening().m_selectionParent->FindAllInChildren<Card>();
     ASSERT_EQ(cards.size(), 3u);
+    const Ptr<const ItemRow> picked = cards[1]->Data();
+    const int owned = CardSystem::Count(picked);
+    const auto steps = Received<Protocol::LootBoxOpenResult>().back().SelectionSteps;
+    ASSERT_EQ(steps.size(), 2u);
+    const int count = Bundles::GetItemEnumerator(steps[1].Options[1]).front()->Count;
     cards[1]->OnClick();
     cards[2]->OnClick();
+    // The pick is shown before the server has given it: its copies are counted on top of those owned.
+    StepSeconds(3);
+    const CardDetails& details = *Opening().m_cardDetails;
+    if (owned > 0) {
+        EXPECT_THAT(details.m_cardUpgradeSlider->m_countTexts.front()->ShownText(),
+                    testing::StartsWith(fmt::format("{}/", owned + count)));
+    } else {
+        EXPECT_TRUE(details.m_newCardContent->IsActive());
+    }
     TapThrough();
 
     const auto opens = Sent<Protocol::OpenLootBox>();
