@@ -118,12 +118,15 @@ TEST_F(ShopTest, EveryQueuedBoxOpensOnceInTurnWithItsCounterAndSummary) {
 
 TEST_F(ShopTest, ASelectionChestSendsTheChosenOptionAndOneEmptyListForTheGoldStep) {
     Give({{"CHEST_MAGIC", 1}});
-    // The gold of the first step is shown first.
+    // The gold of the first step is shown first. No tap is left over for the pick.
     ASSERT_TRUE(StepUntil([] {
+        if (IsOpening() && Opening().m_selectionContent->IsActive()) {
+            return true;
+        }
         if (IsOpening()) {
             Opening().OnInput();
         }
-        return IsOpening() && Opening().m_selectionContent->IsActive();
+        return false;
     }));
     const auto cards = Opening().m_selectionParent->FindAllInChildren<Card>();
     ASSERT_EQ(cards.size(), 3u);
@@ -134,13 +137,15 @@ TEST_F(ShopTest, ASelectionChestSendsTheChosenOptionAndOneEmptyListForTheGoldSte
     const int count = Bundles::GetItemEnumerator(steps[1].Options[1]).front()->Count;
     cards[1]->OnClick();
     cards[2]->OnClick();
-    // The pick is shown before the server has given it: its copies are counted on top of those owned.
-    StepSeconds(3);
+    // The pick is shown before the server has given it: its copies are counted on top of those owned, and stay so.
     const CardDetails& details = *Opening().m_cardDetails;
     if (owned > 0) {
-        EXPECT_THAT(details.m_cardUpgradeSlider->m_countTexts.front()->ShownText(),
-                    testing::StartsWith(fmt::format("{}/", owned + count)));
+        const auto shown = [&] { return details.m_cardUpgradeSlider->m_countTexts.front()->ShownText(); };
+        EXPECT_TRUE(StepUntil([&] { return shown().starts_with(fmt::format("{}/", owned + count)); })) << shown();
+        StepSeconds(1);
+        EXPECT_THAT(shown(), testing::StartsWith(fmt::format("{}/", owned + count)));
     } else {
+        StepSeconds(3);
         EXPECT_TRUE(details.m_newCardContent->IsActive());
     }
     TapThrough();

@@ -52,5 +52,5 @@ void CardDetails::Prepare(Shared<InventoryItem> item, Ptr<const ItemRow> data, i
     m_sliderContent->SetActive(true);
     const int to = CardSystem::Count(data) + (received ? 0 : bundleCount);
     const int target = item->UpgradeData ? item->UpgradeData->DupeCost : data->Levels.back()->DupeCost;
-    m_cardUpgradeSlider->AnimateCount(std::max(0, to - bundleCount), to, target, CountUpDelay);
+    m_cardUpgradeSlider->AnimateCount(std::max(0, to - bundleCount), to, target, CountUpDelay, received);
 }
