@@ -2,6 +2,7 @@
 #include "game/systems/social/chats.h"
 #include "platform/net/web_socket_client.h"
 #include "protocol/game_messages.h"
+#include "protocol/guilds.h"
 #include "protocol/moderation.h"
 #include "server/database.h"
 #include "server/rules/chat_store.h"
@@ -150,6 +151,42 @@ TEST_F(ChatServerTest, TwoPlayersChatBlockAndAreModerated) {
     Await([&] { return !OtherReceived<Protocol::RemoveChatMessage>().empty(); });
     Await([&] { return Texts(*guild) == std::vector<std::string>{"hi 世界 🎉"}; });
     EXPECT_EQ(OtherReceived<Protocol::RemoveChatMessage>()[0].MessageID, removed);
+}
+
+// The guild's chat comes and goes with the guild at once, also for a member whom another one removes.
+TEST_F(ChatServerTest, TheGuildChatFollowsLeavingAndJoining) {
+    const Shared<ChatGroup> guild = GroupOf(ChatGroupRow::GuildChat);
+    ASSERT_TRUE(guild);
+    const int64_t guildChatID = guild->GroupID();
+    Chats::Instance->GetChatHistory(*guild);
+    Say(*guild, "before");
+    m_server->WithWorld([&](Server::World& world) {
+        world.Data.Run("UPDATE members SET role = ? WHERE user_id = ?", Protocol::Guilds::Member::RoleType::Leader,
+                       m_otherID);
+    });
+
+    SendAsOther(Protocol::Guilds::RemoveMember{.UserID = Zarn::BaseAccount::UserID()});
+    Await([&] { return !GroupOf(ChatGroupRow::GuildChat); });
+    EXPECT_TRUE(Chats::Instance->FilteredMessages(*guild).empty());
+    SendAsOther(Protocol::SendChatMessage{.GroupID = guildChatID, .Message = "behind your back"});
+    // The other one's own message comes back to him; the removed member hears nothing of it.
+    Await([&] { return OtherReceived<Protocol::ReceiveChatMessage>().size() == 2; });
+    Sync();
+    EXPECT_EQ(Received<Protocol::ReceiveChatMessage>().size(), 1u);
+
+    Zarn::Connection::Send(Protocol::Guilds::Join{.GuildID = m_guildID});
+    Await([&] { return GroupOf(ChatGroupRow::GuildChat) != nullptr; });
+    const Shared<ChatGroup> again = GroupOf(ChatGroupRow::GuildChat);
+    EXPECT_EQ(again->GroupID(), guildChatID);
+    EXPECT_EQ(again->UnseenMessageCount(), 1);
+    Chats::Instance->GetChatHistory(*again);
+    Await([&] { return Texts(*again) == std::vector<std::string>{"before", "behind your back"}; });
+
+    Zarn::Connection::Send(Protocol::Guilds::RemoveMember{.UserID = Zarn::BaseAccount::UserID()});
+    Await([&] { return !GroupOf(ChatGroupRow::GuildChat); });
+    EXPECT_EQ(Received<Protocol::RemoveChatGroup>().size(), 2u);
+    // Those who stay keep theirs.
+    EXPECT_TRUE(OtherReceived<Protocol::RemoveChatGroup>().empty());
 }
 
 TEST_F(ChatServerTest, AGroupKeepsItsNewestMessagesAndAnInboxGiftIsGivenOnce) {

@@ -2,6 +2,7 @@
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/social/guilds.h"
+#include "protocol/campaigns.h"
 #include "protocol/guilds.h"
 #include "server/rules/belongings.h"
 #include "server/rules/guild_world.h"
@@ -163,6 +164,50 @@ TEST_F(GuildServerTest, ChecksEveryRoleItselfAndKeepsALeader) {
     Zarn::Connection::Send(Wire::RemoveMember{.UserID = me});
     Sync();
     EXPECT_EQ(MembershipOf(leader)->Role, Role::Leader);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GuildServerTest, MembersAreOnlinePlayingOrOfflineBotsTooAndABattleShowsAsPlaying) {
+    using Status = Wire::Member::OnlineStatusType;
+    const auto [guildID, members] = BotGuild(Wire::Settings::JoinModeType::Open);
+    Zarn::Connection::Send(Wire::Join{.GuildID = guildID});
+    Sync();
+    const int me = AccountUserID();
+    const auto presence = [&](int userID) {
+        Status status{};
+        m_server->WithWorld(
+            [&](Server::World& world) { status = Server::GuildWorld::PresenceOf(world, *world.Players.Find(userID)); });
+        return status;
+    };
+    std::map<Status, int> bots;
+    m_server->WithWorld([&](Server::World& world) {
+        world.Data.ForEach("SELECT user_id FROM members", [&](const Server::Database::Row& row) {
+            const Shared<Server::Player> player = world.Players.Find(static_cast<int>(row.Int(0)));
+            if (player && player->IsBot) {
+                ++bots[Server::GuildWorld::PresenceOf(world, *player)];
+            }
+        });
+    });
+    EXPECT_GT(bots[Status::Offline], bots[Status::Online]);
+    EXPECT_GT(bots[Status::Online], 0);
+    EXPECT_GT(bots[Status::Playing], 0);
+    for (const int member : members) {
+        EXPECT_EQ(Guilds::Instance->Guild()->Members.Find(member)->OnlineStatus, presence(member)) << member;
+    }
+    EXPECT_EQ(presence(me), Status::Online);
+
+    Zarn::Connection::Send(Protocol::StartCampaignLevel{});
+    Sync();
+    EXPECT_EQ(presence(me), Status::Playing);
+    m_server->WithWorld([&](Server::World& world) {
+        EXPECT_EQ(Server::GuildWorld::Load(world, guildID)->Members.back().OnlineStatus, Status::Playing);
+    });
+    Zarn::Connection::Send(Protocol::EndCampaignLevel{});
+    Sync();
+    EXPECT_EQ(presence(me), Status::Online);
 }
 
 } // namespace

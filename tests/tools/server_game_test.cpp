@@ -11,6 +11,7 @@
 #include "game/systems/items/inventory.h"
 #include "game/systems/seen_level_blocks.h"
 #include "platform/services/phone.h"
+#include "protocol/leaderboards.h"
 #include "server/rules/belongings.h"
 #include "support/client_test.h"
 #include "zarn/core/bootstrap.h"
@@ -21,6 +22,7 @@
 #include "zarn/net/rest_client.h"
 #include "zarn/net/services/gaming_services.h"
 #include "zarn/net/services/store_purchases.h"
+#include "zarn/protocol/protocol_text_serializer.h"
 #include "zarn/protocol/purchases.h"
 
 namespace {
@@ -162,6 +164,28 @@ TEST_F(ServerGameTest, ARankedBattleIsResumedAfterARestartAndSettledOnce) {
     EXPECT_EQ(Count(StatisticsItemRow::AttackWin), 1);
     Ask(Protocol::GetPlayerProfile{match.Profile->UserID});
     EXPECT_EQ(Received<Protocol::PlayerProfile>().at(0).UserName, match.Profile->UserName);
+}
+
+TEST_F(ServerGameTest, EveryoneOnTheLeaderboardHasAProfileThatStaysTheSame) {
+    Ask(Protocol::GetLeaderboard{});
+    const std::vector<Protocol::LeaderboardEntry> entries = Received<Protocol::Leaderboard>().at(0).Entries;
+    ASSERT_GT(entries.size(), 10u);
+    std::set<std::string> countries;
+    for (const Protocol::LeaderboardEntry& entry : entries) {
+        Ask(Protocol::GetPlayerProfile{entry.UserID});
+        Ask(Protocol::GetPlayerProfile{entry.UserID});
+        const auto profiles = Received<Protocol::PlayerProfile>();
+        ASSERT_EQ(profiles.size(), 2u) << entry.UserName.value_or("");
+        EXPECT_EQ(profiles[0].UserID, entry.UserID);
+        EXPECT_EQ(profiles[0].UserName, entry.UserName);
+        EXPECT_EQ(profiles[0].CountryCode, entry.CountryCode);
+        EXPECT_FALSE(profiles[0].Items.empty());
+        EXPECT_EQ(Zarn::ProtocolTextSerializer().Serialize(profiles[0], {}),
+                  Zarn::ProtocolTextSerializer().Serialize(profiles[1], {}));
+        countries.insert(entry.CountryCode.value_or(""));
+        m_received.Clear();
+    }
+    EXPECT_GT(countries.size(), 3u);
 }
 
 TEST_F(ServerGameTest, AMatchEndsByCancelForfeitOrTimeout) {

@@ -199,8 +199,13 @@ std::optional<Vec2> Driver::Reach(std::string_view name) {
 Vec2 Driver::Tap(std::string_view name, float holdSeconds) {
     std::optional<Vec2> point;
     if (!StepUntil([&] { return (point = Reach(name)).has_value(); })) {
+        const std::vector<Object*> found = FindAll(name);
+        if (found.empty()) {
+            throw std::runtime_error(fmt::format("{} is not active", name));
+        }
+        const Object* hit = HitAt(CenterOf(*found.front()));
         throw std::runtime_error(
-            fmt::format("{} {}", name, FindAll(name).empty() ? "is not active" : "is out of reach"));
+            fmt::format("{} is out of reach: a press there reaches {}", name, hit ? hit->Path() : "nothing"));
     }
     Press(*point);
     StepSeconds(holdSeconds);

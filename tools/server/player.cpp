@@ -40,9 +40,11 @@ constinit const Zarn::MessageSchema Player::Schema{
         Field<&Player::EventQuests>(154, "EventQuests"),
         Field<&Player::Minigames>(155, "Minigames"),
         Field<&Player::EventEpoch>(156, "EventEpoch"),
+        Field<&Player::TriggeredEvents>(157, "TriggeredEvents"),
         Field<&Player::IsBot>(24, "IsBot"),
         Field<&Player::CountryCode>(25, "CountryCode"),
         Field<&Player::LastSeen>(26, "LastSeen"),
+        Field<&Player::AllOffers>(27, "AllOffers"),
     },
 };
 

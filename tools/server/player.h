@@ -47,6 +47,8 @@ struct Player {
     Shared<Protocol::PlayerProfile> LastOpponent;
 
     std::vector<Protocol::Offer> Offers;
+    // A developer has asked for every offer, whatever its prerequisites.
+    bool AllOffers = false;
     // The real-money offer that waits for the store's receipt.
     std::optional<int64_t> PendingOfferID;
     // The choices that a selection box has offered and that are still to be made.
@@ -60,6 +62,8 @@ struct Player {
     std::vector<Protocol::Quest> EventQuests;
     std::vector<Protocol::Minigame> Minigames;
     std::optional<DateTime> EventEpoch;
+    // Events that a developer has started outside their schedule, kept until their removal time.
+    std::vector<Protocol::Event> TriggeredEvents;
     // Bots are players that nobody logs in as: the ranked opponents and the members of the bot guilds.
     bool IsBot = false;
     std::optional<std::string> CountryCode;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "protocol/guilds.h"
 #include "server/player_store.h"
 #include "server/sheets.h"
 #include "zarn/protocol/message_serializer.h"
@@ -23,6 +24,10 @@ struct World {
     Zarn::MessageSerializer Serializer;
     // The open connection of each player who has one.
     std::map<int, Session*> Sessions;
+    // Who is in a battle now. Bots have no connection, so whether they are about is kept here, and decided when they
+    // are first asked about.
+    std::set<int> Playing;
+    std::map<int, Protocol::Guilds::Member::OnlineStatusType> BotPresence;
     const Handlers& Modules;
 };
 

@@ -15,6 +15,7 @@
 #include "game/battle/arena/play_area.h"
 #include "game/battle/fx/effect_pool.h"
 #include "game/battle/fx/feedback_labels.h"
+#include "game/battle/fx/idle_animations.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hero/player.h"
 #include "game/battle/hero/player_input.h"
@@ -61,18 +62,21 @@ void AddBounds(Object& moving) {
         {.at = {0, Field.Min.y - ledge.y / 2}, .order = BattleOrder::Aim - 1, .color = Palette::Ink, .size = ledge});
 }
 
-Object& AddCameraRig(Object& parent, std::string name, float y, float blendTime) {
+Object& AddCameraRig(Object& parent, std::string name, float y, float blendTime, Vec2 alignment = Vec2(0.5f)) {
     Object& rig = World::Group(parent, std::move(name), {0, y});
     auto& fitter = rig.Add<OrthographicCameraFitter>();
     fitter.m_area = Framed.Size();
-    fitter.m_camera = rig.Add<CameraRig>();
+    fitter.m_alignment = alignment;
+    fitter.m_camera = World::Group(rig, "Lens").Add<CameraRig>();
     fitter.m_camera->m_blendTime = blendTime;
     rig.Add<ShakeTransform>().m_settings = {.strength = {0.009f, 0.009f, 0}, .duration = 0.4f, .frequency = 20};
     return rig;
 }
 
 Object& AddIngameCamera(Object& moving) {
-    Object& rig = AddCameraRig(moving, "Ingame Camera", Framed.Center().y, 2);
+    // On a screen taller than the frame, the hero stays just above the controls, within reach of the thumb, and the
+    // sky above the field takes what is left over.
+    Object& rig = AddCameraRig(moving, "Ingame Camera", Framed.Center().y, 2, {0.5f, 0});
     auto& camera = rig.Add<IngameCamera>();
     camera.m_shake = rig.Get<ShakeTransform>();
     const World::PictureOptions shade{
@@ -88,6 +92,10 @@ void AddClouds(Object& moving, ArenaVisuals& visuals) {
     auto& fadeout = clouds.Owner().Add<TweenSpriteRendererColor>();
     fadeout.m_onEnable = false;
     fadeout.m_settings = {.to = Palette::White.WithAlpha(0), .options = {.duration = 0.6f}};
+    // They drift in as the castle of the intro goes.
+    auto& appear = clouds.Owner().Add<SpriteRendererAppear>();
+    appear.m_renderer = clouds;
+    appear.m_appearTime = 0.6f;
     visuals.m_clouds = clouds;
     visuals.m_cloudFadeout = fadeout;
 }

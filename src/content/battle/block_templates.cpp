@@ -9,6 +9,7 @@
 #include "game/battle/blocks/level_block.h"
 #include "game/battle/blocks/level_block_visuals.h"
 #include "game/battle/blocks/level_object_indicator.h"
+#include "game/battle/fx/idle_animations.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "zarn/data/loadable_assets.h"
 
@@ -66,6 +67,12 @@ void BuildVisual(Object& root, Ptr<const Sprite> sprite, Nature nature) {
     auto& picture = World::Picture(World::Group(root, "Body", feet), "Picture", "",
                                    {.at = (sprite->Pivot() - 0.5f) * size - feet, .size = size});
     picture.m_sprite = sprite;
+    if (nature == Nature::Living) {
+        // It looks about now and then.
+        auto& glance = picture.Owner().Add<RandomSpriteFlip>();
+        glance.m_spriteRenderer = picture;
+        glance.m_delayMinMax = {3, 9};
+    }
 
     root.Add<LevelBlockGhostModeTrigger>();
     auto& animator = root.Add<Animator>(Controllers[static_cast<int>(nature)]);

@@ -6,6 +6,7 @@
 #include "game/battle/arena/arena_visuals.h"
 #include "game/battle/arena/audio_manager.h"
 #include "game/battle/arena/battle_layers.h"
+#include "game/battle/fx/idle_animations.h"
 #include "game/ui/common/audio/sfx_params.h"
 
 namespace {
@@ -65,6 +66,10 @@ GuildBannerSprites& AddCrest(Object& banners, SpriteRenderer& cloth) {
 
 void AddBanners(Object& building, ArenaVisuals& visuals) {
     Object& banners = World::Group(building, "Banners", {0, 2.1f});
+    // In the wind.
+    auto& sway = banners.Add<RotateAnimation>();
+    sway.m_angleMinMax = {2, 4};
+    sway.m_speedMinMax = {0.35f, 0.55f};
 
     Object& plain = World::Picture(banners, "Name", "battle/banner", {.color = Palette::Violet}).Owner();
     visuals.m_bannerContentName = plain;

@@ -7,12 +7,16 @@
 #include "game/battle/arena/battle_layers.h"
 #include "game/battle/arena/ingame_camera.h"
 #include "game/battle/editor/level_editor_panels.h"
+#include "game/battle/fx/idle_animations.h"
 #include "game/battle/level.h"
+#include "game/battle/ui/level_block_introductions.h"
 #include "zarn/ui/view_manager.h"
 
 namespace {
 
 constexpr float ControlHeight = 112;
+// Of a list's normalised position.
+constexpr float PageStep = 0.25f;
 constexpr Kit::TextOptions Note{.size = Metrics::SmallText, .align = TextAlign::Left, .wrap = true};
 constexpr Kit::TextOptions Entry{.color = Palette::Ink, .align = TextAlign::Left};
 constexpr const char* Keys = "Up, Down: choose a block.  Click: place it.  Esc: drop it.\n"
@@ -76,6 +80,9 @@ void BuildBlockLabel(Object& root) {
     auto& label = root.Add<LevelEditorBlockLabel>();
     root.Add<RowLayout>(LineOptions{.spacing = 16, .padding = 16});
     Kit::Backed(root, Shapes::Rounded(), Palette::Shade);
+    Image& avatar = Kit::Icon(root, "Avatar", "", 96);
+    label.m_avatar = avatar.Owner().Add<LevelBlockAvatar>();
+    label.m_avatar->m_icon = avatar;
     Object& texts = Kit::FlexWidth(Kit::Column(root, "Texts", {.align = Align::Center}));
     label.m_textTitle = Kit::Value(texts, "Title", Entry);
     label.m_textSize =
@@ -97,6 +104,12 @@ Object& ListDialog(Zarn::View& view, std::string title) {
     Kit::Ribbon(panel, "Title", std::move(title));
     ScrollView& list = Kit::List(panel, "List", {.spacing = 12});
     Kit::Size(list, -1, 900);
+    // A long list is quicker to cross a page at a time.
+    auto& shortcuts = panel.Add<Shortcuts>();
+    Object& paging = Kit::Row(panel, "Paging", {.spacing = 16, .align = Align::Center});
+    Kit::OnClick(Kit::IconButton(paging, "Page Up", "ui/up"), shortcuts, [&shortcuts] { shortcuts.Scroll(PageStep); });
+    Kit::OnClick(Kit::IconButton(paging, "Page Down", "ui/down"), shortcuts,
+                 [&shortcuts] { shortcuts.Scroll(-PageStep); });
     Kit::CloseButton(panel);
     return list.Content().Owner();
 }

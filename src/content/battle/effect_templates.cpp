@@ -7,6 +7,7 @@
 #include "game/battle/fx/decal.h"
 #include "game/battle/fx/effect_fx.h"
 #include "game/battle/fx/effect_pool.h"
+#include "game/battle/fx/idle_animations.h"
 #include "game/battle/fx/loot_fx.h"
 #include "zarn/data/loadable_assets.h"
 #include "zarn/ui/effects/fx.h"
@@ -121,7 +122,15 @@ void BuildLoot(Object& root) {
 
 void BuildDeathDecal(Object& root) {
     const World::PictureOptions stain{.order = BattleOrder::Decals, .color = Palette::Ink.WithAlpha(0.14f)};
-    root.Add<Decal>().m_rotateNode = World::Picture(root, "Splat", "battle/splat", stain).Owner();
+    Object& splat = World::Picture(root, "Splat", "battle/splat", stain).Owner();
+    root.Add<Decal>().m_rotateNode = splat;
+    // No two stains alike.
+    auto& mirror = splat.Add<RandomMirror>();
+    mirror.m_x = true;
+    mirror.m_y = true;
+    auto& scale = splat.Add<RandomizeScale>();
+    scale.m_min = 0.8f;
+    scale.m_max = 1.2f;
 }
 
 void BuildBlockBurst(Object& root) {

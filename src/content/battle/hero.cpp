@@ -65,12 +65,37 @@ AnimatorController HeroController() {
         .OnTrigger("Idle", "Idle", {.from = "Run", .blend = 0.1f});
 }
 
+// A spark that circles the head of the staff.
+void AddWisp(Object& feet) {
+    constexpr Vec2 StaffHead(0.35f, 0.82f);
+    Object& wisp = World::Group(feet, "Wisp", StaffHead);
+    World::Picture(wisp, "Spark", "battle/aim_dot", {.order = BattleOrder::Hero + 1, .size = Vec2(0.16f)});
+    const LineStyle streak{
+        .startWidth = 0.12f, .endWidth = 0, .startColor = Palette::Cyan, .endColor = Palette::White.WithAlpha(0)};
+    auto& orbit = wisp.Add<SmoothSplineTrail>();
+    orbit.m_trail = wisp.Add<TrailRenderer>(streak, 0.3f, BattleOrder::Hero + 1);
+    orbit.m_trail->m_minDistance = 0.02f;
+    // A ring seen a little from above.
+    orbit.m_spline.Closed = true;
+    for (int i = 0; i < 6; ++i) {
+        const float angle = glm::radians(60.0f * static_cast<float>(i));
+        orbit.m_spline.Points.emplace_back(StaffHead + Vec2(std::cos(angle) * 0.3f, std::sin(angle) * 0.11f), 0);
+    }
+    orbit.m_duration = 1.4f;
+    orbit.m_steps = 3;
+}
+
 void AddBody(Player& player) {
     Object& body = World::Group(player, "Body");
     Object& feet = World::Group(body, "Feet");
     feet.Add<Lean>();
     World::Picture(feet, "Shadow", "battle/shadow", {.order = BattleOrder::Decals});
-    World::Picture(feet, "Figure", "battle/hero", {.order = BattleOrder::Hero, .size = Vec2(1.04f, 1.3f)});
+    auto& figure =
+        World::Picture(feet, "Figure", "battle/hero", {.order = BattleOrder::Hero, .size = Vec2(1.04f, 1.3f)});
+    auto& blink = figure.Owner().Add<BlinkAnimation>();
+    blink.m_spriteRenderer = figure;
+    blink.m_blinkSprite = Sprite::Load("battle/hero_blink");
+    AddWisp(feet);
     World::Particles(feet, "Dust",
                      {.sprite = World::Shape("puff"),
                       .playOnEnable = false,

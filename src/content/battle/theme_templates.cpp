@@ -3,6 +3,7 @@
 #include "content/battle/world_kit.h"
 #include "engine/render/world/camera.h"
 #include "game/battle/arena/battle_layers.h"
+#include "game/battle/fx/idle_animations.h"
 #include "zarn/core/utils/xoshiro128.h"
 #include "zarn/data/loadable_assets.h"
 
@@ -32,14 +33,24 @@ class EndlessScenery : public Component {
     }
 };
 
+// Flowers bloom in any of these; the other props only vary in shade.
+const Gradient Blossoms = {
+    {0, Color::Hex(0xffb3d1)}, {0.35f, Color::Hex(0xd9b8ff)}, {0.65f, Palette::White}, {1, Color::Hex(0xfff1a0)}};
+const Gradient Shades = Gradient::Between(Color::Hex(0xd8d8d8), Palette::White);
+
 void ScatterProps(Object& root, const ThemeLook& look) {
     Zarn::Xoshiro128 random(7);
     for (int i = 0; i < PropsPerPeriod; ++i) {
         const float x = random.Range(-3.2f, 3.2f);
         const float y = Period * i / PropsPerPeriod - Length / 2;
+        const std::string_view kind = look.props[i % 3 == 0];
+        // The copies in each stretch share their colour, so that nothing changes when the scenery jumps a stretch.
+        auto& tint = World::Group(root, "Prop").Add<RandomizeColor>();
+        tint.m_gradient = kind == "flower" ? Blossoms : Shades;
         for (const float stretch : {0, 1, 2}) {
-            World::Picture(root, "Prop", fmt::format("battle/props/{}", look.props[i % 3 == 0]),
-                           {.at = {x, y + stretch * Period}, .order = BattleOrder::Ground});
+            tint.m_spriteRenderers.emplace_back(
+                World::Picture(tint.Owner(), "Copy", fmt::format("battle/props/{}", kind),
+                               {.at = {x, y + stretch * Period}, .order = BattleOrder::Ground}));
         }
     }
 }

@@ -174,6 +174,18 @@ void BuildLevelBeginOverlay(Object& root) {
     overlay.m_textCampaignLevel = Kit::Title(campaign, "Level", "MI_BATTLE_LEVEL_X");
     overlay.m_contentPractice = Kit::Column(content, "Practice");
     Kit::Ribbon(*overlay.m_contentPractice, "Name", "MI_PRACTICE", Palette::Violet);
+
+    // The player on the left, against the opponent on the right.
+    Object& versus = Kit::Row(content, "Multiplayer", {.spacing = 24, .align = Align::Center});
+    overlay.m_contentMultiplayer = versus;
+    const auto side = [&](std::string name, Ref<CountryFlag>& flag, Ref<Text>& text) {
+        Object& player = Kit::FlexWidth(Kit::Column(versus, std::move(name), {.spacing = 8, .align = Align::Center}));
+        flag = Kit::Flag(player, "Flag", 64);
+        text = Kit::PlayerText(player, "Name", {.size = Metrics::LargeText, .outline = true});
+    };
+    side("Player", overlay.m_flagPlayer, overlay.m_textPlayerName);
+    Kit::Title(versus, "Versus", "MI_VERSUS");
+    side("Opponent", overlay.m_flagOpponent, overlay.m_textOpponentName);
 }
 
 } // namespace

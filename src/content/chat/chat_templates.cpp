@@ -39,17 +39,24 @@ void BuildChannelLabel(Object& root) {
 
 const Template<ChatChannelLabel> ChannelLabelTemplate("Chat Channel Label", BuildChannelLabel);
 
+// The list hangs from its top edge, under the selector; the chat bar's, at the foot of the screen, stands on its
+// bottom edge above it.
+template <bool DropsDown>
 void BuildChannelTooltip(Object& root) {
     auto& tooltip = root.Add<ChatChannelDropdownTooltip>();
     Object& panel = Kit::TooltipPanel(tooltip, 560);
+    if constexpr (DropsDown) {
+        tooltip.m_rectTransform->SetPivot(Kit::At::Top);
+    }
     tooltip.m_labelParent = Kit::Column(panel, "Channels", {.spacing = 10});
     tooltip.m_labelPrefab = ChannelLabelTemplate;
 }
 
-const Template<ChatChannelDropdownTooltip> ChannelTooltipTemplate("Chat Channel Dropdown", BuildChannelTooltip);
+const Template<ChatChannelDropdownTooltip> ChannelDropdownTemplate("Chat Channel Dropdown", BuildChannelTooltip<true>);
+const Template<ChatChannelDropdownTooltip> ChannelDropupTemplate("Chat Channel Dropup", BuildChannelTooltip<false>);
 
 // The current channel, which opens the list of the others.
-ChatChannelDropdownController& AddChannelSelector(Kit::Node parent, float width) {
+ChatChannelDropdownController& AddChannelSelector(Kit::Node parent, float width, bool dropsDown) {
     Object& root = Kit::Size(Kit::Group(parent, "Channel Selector"), width, 88);
     auto& controller = root.Add<ChatChannelDropdownController>();
     controller.m_selectedChannelLabel = ChannelLabelTemplate.Instantiate(root);
@@ -57,8 +64,9 @@ ChatChannelDropdownController& AddChannelSelector(Kit::Node parent, float width)
     // Its own button would swallow the press that opens the list.
     controller.m_selectedChannelLabel->Owner().FindInChildren<Button>()->SetEnabled(false);
     Kit::Place(Kit::Icon(root, "Arrow", "ui/down", 40), Kit::At::Right, Vec2(40), {-20, 0});
-    controller.m_dropdownTooltipPrefab = ChannelTooltipTemplate;
-    controller.m_tooltipPos = Kit::Place(Kit::Group(root, "Tooltip Position"), Kit::At::Bottom, {0, 0});
+    controller.m_dropdownTooltipPrefab = dropsDown ? ChannelDropdownTemplate : ChannelDropupTemplate;
+    controller.m_tooltipPos =
+        Kit::Place(Kit::Group(root, "Tooltip Position"), dropsDown ? Kit::At::Bottom : Kit::At::Top, {0, 0});
     // The label's own click would only repeat the current choice.
     Button& open = Kit::Pressable(root);
     Kit::OnClick(open, controller, &ChatChannelDropdownController::OnClick);
@@ -163,7 +171,7 @@ void BuildChatView(Object& root) {
     Kit::OnClick(Kit::IconButton(header, "Settings", "ui/settings", Palette::Violet, 112), view,
                  &ChatView::OpenChatMenu);
 
-    view.m_chatChannelDropdown = AddChannelSelector(column, -1);
+    view.m_chatChannelDropdown = AddChannelSelector(column, -1, true);
 
     Object& banner = Kit::Row(column, "Community", {.spacing = 16, .padding = {24, 12}});
     view.m_discordCTAContent = banner;
@@ -200,12 +208,13 @@ void BuildChatBar(Object& root) {
     Object& area = Kit::SafeArea(root, "Chat Bar Area");
     area.Get<Zarn::UISafeArea>().m_ignoreBorder = true;
     Object& strip = Kit::DockBottom(Kit::Row(area, "Strip", {.spacing = 16, .padding = {20, 10}}), ChatBarHeightUnits);
-    Kit::Backed(strip, nullptr, Palette::Ink.WithAlpha(0.92f));
+    // Opaque, so that nothing of the screen above shows through at the foot.
+    Kit::Backed(strip, nullptr, Palette::Ink);
     auto& bar = root.Add<ChatBar>();
     root.Add<ChatBarHeight>().m_height = ChatBarHeightUnits;
 
     Object& selector = Kit::Column(strip, "Selector", {.spacing = 4});
-    bar.m_channelSelector = AddChannelSelector(selector, 96);
+    bar.m_channelSelector = AddChannelSelector(selector, 96, false);
     bar.m_channelSelector->m_selectedChannelLabel->m_textName->Owner().SetActive(false);
     bar.m_channelIcon = bar.m_channelSelector->m_selectedChannelLabel->m_icon;
 
@@ -336,8 +345,9 @@ void BuildInboxLabel(Object& root) {
 
 const Template<ChatMessageLabelBase> InboxLabelTemplate("Inbox Message Label", BuildInboxLabel);
 
-void AddInboxList(Object& page, std::string groupID, std::string emptyID) {
+void AddInboxList(Object& page, std::string groupID, std::string emptyID, float share) {
     ScrollView& list = Kit::List(page, groupID + " List", {.spacing = 16});
+    Kit::FlexHeight(list.Owner(), share);
     auto& messages = list.Owner().Add<ChatMessages>();
     messages.m_content = list.Content().Owner();
     messages.m_messageLabel = InboxLabelTemplate;
@@ -353,9 +363,10 @@ void BuildInboxView(Object& root) {
     Object& column = Kit::Column(Kit::SafeArea(root), "Column", {.spacing = 16, .padding = {Metrics::Margin, 24}});
     Kit::Header(column, "MI_INBOX");
     Kit::Heading(column, "Personal Heading", "INBOX_PERSONAL").GetText().SetColor(Palette::Gold);
-    AddInboxList(column, "INBOX_PERSONAL", "MI_INBOX_EMPTY");
+    // The player's own mail, with its rewards and invitations, takes the larger part.
+    AddInboxList(column, "INBOX_PERSONAL", "MI_INBOX_EMPTY", 2);
     Kit::Heading(column, "Public Heading", "INBOX_PUBLIC").GetText().SetColor(Palette::Gold);
-    AddInboxList(column, "INBOX_PUBLIC", "MI_INBOX_EMPTY");
+    AddInboxList(column, "INBOX_PUBLIC", "MI_INBOX_EMPTY", 1);
 }
 
 } // namespace

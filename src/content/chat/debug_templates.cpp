@@ -43,18 +43,20 @@ template <bool WithLevel>
 void BuildItemLabel(Object& root) {
     auto& label = root.Add<DebugItemLabel>();
     root.Add<OverlayLayout>(Padding{});
+    // The name above the controls, beside the item, so that a row fits the narrowest screen.
     Object& row = Kit::Well(root, "Row", Palette::Shade, {.spacing = 12, .padding = {16, 8}});
-    label.m_itemParent = Kit::Size(Kit::Group(row, "Item"), 120, 120);
-    label.m_textName = Kit::Label(row, "Name", "", Plain);
-    Kit::FlexWidth(*label.m_textName);
-    label.m_inputFieldCount = NumberField(row, "Count", 140);
+    label.m_itemParent = Kit::Size(Kit::Row(row, "Item", {.align = Align::Center}), 120, 120);
+    Object& column = Kit::FlexWidth(Kit::Column(row, "Column", {.spacing = 4}));
+    label.m_textName = Kit::Label(column, "Name", "", Plain);
+    Object& controls = Kit::Row(column, "Controls", {.spacing = 12});
+    label.m_inputFieldCount = NumberField(controls, "Count", 140);
     label.m_inputFieldCount->SetText("1");
     label.m_inputFieldCount->OnEndEdit.Subscribe(&label, &DebugItemLabel::OnEndEditCount);
-    Kit::OnClick(PlainButton(row, "+", Palette::Green, 96), label, &DebugItemLabel::Add);
-    Kit::OnClick(PlainButton(row, "-", Palette::Red, 96), label, &DebugItemLabel::Remove);
-    Kit::OnClick(PlainButton(row, "Guild", Palette::Blue, 150), label, &DebugItemLabel::AddToGuild);
+    Kit::OnClick(PlainButton(controls, "+", Palette::Green, 96), label, &DebugItemLabel::Add);
+    Kit::OnClick(PlainButton(controls, "-", Palette::Red, 96), label, &DebugItemLabel::Remove);
+    Kit::OnClick(PlainButton(controls, "Guild", Palette::Blue, 150), label, &DebugItemLabel::AddToGuild);
     if constexpr (WithLevel) {
-        Object& level = Kit::Row(row, "Level", {.spacing = 8});
+        Object& level = Kit::Row(controls, "Level", {.spacing = 8});
         label.m_canvasLevel = level.Add<CanvasGroup>();
         label.m_inputFieldLevel = NumberField(level, "Field", 120);
         label.m_inputFieldLevel->OnEndEdit.Subscribe(&label, &DebugItemLabel::OnEndEditLevel);
@@ -101,7 +103,8 @@ Object& AddProgressTab(Kit::Node parent) {
     Object& actions = Kit::Row(tab, "Actions", {.spacing = 16, .expand = true});
     Kit::OnClick(PlainButton(actions, "Trigger all offers", Palette::Blue), progress,
                  &DebugProgressView::TriggerAllOffers);
-    Kit::OnClick(PlainButton(actions, "Set minimums", Palette::Green), progress, &DebugProgressView::SetMinimums);
+    Kit::OnClick(PlainButton(actions, "Set minimums", Palette::Green), progress,
+                 [] { DebugProgressView::SetMinimums(); });
 
     progress.m_campaignParent = Kit::List(tab, "Campaigns", {.spacing = 8}).Content().Owner();
     progress.m_campaignPrefab = CampaignLabelTemplate;

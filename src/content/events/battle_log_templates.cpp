@@ -106,9 +106,10 @@ void BuildBattleLogView(Object& root) {
     list.m_entryPrefab = BattleLogLabelTemplate;
     list.m_timeStambLabelPrefab = DayHeaderTemplate;
     list.m_loadingIndicator = Kit::Place(Kit::Spinner(panel, "Loading"), Kit::At::Center, Vec2(140));
-    list.m_noEntriesContent = Kit::Place(
+    // Shown once the answer says that there is nothing, not beside the spinner while it is awaited.
+    list.m_noEntriesContent = Kit::Hide(Kit::Place(
         Kit::Label(panel, "No Entries", "MI_BATTLE_LOG_EMPTY", {.color = Palette::Grey, .wrap = true}).Owner(),
-        Kit::At::Center, {800, 200});
+        Kit::At::Center, {800, 200}));
     Kit::CloseButton(panel);
 }
 

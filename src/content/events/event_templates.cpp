@@ -3,6 +3,7 @@
 #include "content/common/popups.h"
 #include "content/common/scrolling.h"
 #include "content/events/event_views.h"
+#include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
 #include "content/items/item_labels.h"
 #include "content/items/item_particles.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/world/particle_system.h"
 #include "engine/ui/canvas_group.h"
+#include "game/ui/battle/play/campaign_label.h"
 #include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/common/popups/show_info_view.h"
@@ -22,6 +24,7 @@
 #include "game/ui/events/wheel_of_fortune.h"
 #include "game/ui/menu/home/currency_label.h"
 #include "game/ui/menu/items/bundle_label.h"
+#include "game/ui/menu/shop/offer_labels.h"
 #include "zarn/data/loadable_assets.h"
 #include "zarn/ui/time/countdowns.h"
 #include "zarn/ui/view_manager.h"
@@ -31,7 +34,8 @@ namespace {
 using Protocol::EventState;
 
 // Title, info and the state's countdown, on one line.
-EventTitleLabel& AddTitle(Object& parent, bool withInfo = true) {
+// A view's close button stands where the badge would be; the view marks its event seen anyway.
+EventTitleLabel& AddTitle(Object& parent, bool withInfo = true, bool withBadge = true) {
     Object& row = Kit::Row(parent, "Title", {.spacing = 12, .align = Align::Center});
     auto& title = row.Add<EventTitleLabel>();
     title.m_textTitle = Kit::Label(Kit::FlexWidth(row), "Name", "",
@@ -52,7 +56,9 @@ EventTitleLabel& AddTitle(Object& parent, bool withInfo = true) {
     title.m_activeContent = title.m_activeTimer->Owner().Parent();
     title.m_endedTimer = timer("Ended", "MI_EVENT_ENDED");
     title.m_endedContent = title.m_endedTimer->Owner().Parent();
-    title.m_notificationBadge = Kit::Badge(row);
+    if (withBadge) {
+        title.m_notificationBadge = Kit::Badge(row);
+    }
     return title;
 }
 
@@ -162,6 +168,8 @@ EventLeaderboardPlayerList& AddRanking(Object& parent, std::string name, float h
     Object& area = Kit::Size(Kit::Group(parent, std::move(name)), -1, height);
     ScrollRecycler& recycler = Kit::RecycledList(area, "List", 8);
     Kit::Stretch(recycler.m_scrollRect->Owner());
+    // The few rows fit, and a drag over them scrolls the event list around them.
+    recycler.m_scrollRect->m_vertical = false;
     auto& list = recycler.Owner().Add<EventLeaderboardPlayerList>();
     list.m_scrollRecycler = recycler;
     list.m_loadingIndicator = Kit::Place(Kit::Spinner(area, "Loading", 100), Kit::At::Center, Vec2(100));
@@ -223,6 +231,77 @@ void BuildQuestsEntry(Object& root) {
     label.m_questsList = AddQuestList(*body, "Quests");
 }
 
+void BuildShopButtonEntry(Object& root) {
+    Object* body = nullptr;
+    auto& label = EntryFrame<EventLabelButtonShop>(root, body);
+    Kit::Label(*body, "Description", "MI_EVENT_SHOP_DESC", {.color = Palette::Muted, .wrap = true});
+    Kit::OnClick(Kit::TextButton(*body, "Shop", "MI_EVENT_SHOP", Palette::Gold, 96), label,
+                 &EventLabelButtonShop::OnClick);
+}
+
+// Entries on a campaign of the event.
+
+void BuildCampaignEntry(Object& root) {
+    Object* body = nullptr;
+    auto& label = EntryFrame<EventLabelPlayable>(root, body);
+    label.m_campaignLabel = Kit::CampaignCard(*body, "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+}
+
+void BuildCampaignButtonEntry(Object& root) {
+    Object* body = nullptr;
+    auto& label = EntryFrame<EventLabelButtonPlayable>(root, body);
+    Object& row = Kit::Row(*body, "Row", {.spacing = 16, .align = Align::Center});
+    Object& pill = Kit::Pill(row, "Progress", 72);
+    Kit::Icon(pill, "Icon", "ui/star", 48);
+    label.m_textProgress = Kit::Value(pill, "Number", {.size = 34, .outline = true});
+    Kit::FlexWidth(Kit::OnClick(Kit::TextButton(row, "Play", "MI_PLAY", Palette::Green, 96), label,
+                                &EventLabelButtonPlayable::OnClick));
+}
+
+void BuildCampaignCompetitionEntry(Object& root) {
+    Object* body = nullptr;
+    auto& label = EntryFrame<EventLabelCompetitionCampaign>(root, body);
+    label.m_campaignLabel = Kit::CampaignCard(*body, "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+    label.m_questsList = AddRoad(*body, "Road");
+    Kit::Heading(*body, "Top Heading", "MI_EVENT_TOP_THREE");
+    label.m_leaderboardList = AddRanking(*body, "Top Three", 3 * 124 + 20);
+    Kit::OnClick(Kit::TextButton(*body, "Ranking", "MI_EVENT_RANKING", Palette::Gold, 96), label,
+                 &EventLabelCompetitionCampaign::OpenLeaderboard);
+}
+
+void BuildSkillCompetitionEntry(Object& root) {
+    Object* body = nullptr;
+    auto& label = EntryFrame<EventLabelCompetitionSkillCampaign>(root, body);
+    Kit::Label(*body, "Deck Caption", "MI_SKILL_DECK", {.size = Metrics::SmallText, .color = Palette::Muted});
+    label.m_deckParent = Kit::TileRow(*body, "Deck", 130, 10);
+    label.m_campaignLabel = Kit::CampaignCard(*body, "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+    label.m_questsList = AddRoad(*body, "Road");
+    Kit::Heading(*body, "Top Heading", "MI_EVENT_TOP_THREE");
+    label.m_leaderboardList = AddRanking(*body, "Top Three", 3 * 124 + 20);
+    Kit::OnClick(Kit::TextButton(*body, "Ranking", "MI_EVENT_RANKING", Palette::Gold, 96), label,
+                 &EventLabelCompetitionCampaign::OpenLeaderboard);
+}
+
+// Its states are not shown by the entry's own contents: the cards follow the event.
+void BuildDailyLevelsEntry(Object& root) {
+    Object* body = nullptr;
+    auto& label = EntryFrame<EventLabelDailyLevels>(root, body);
+    for (const EventLabel::StateVisuals& visuals : label.m_states) {
+        for (const Ref<Object>& content : visuals.Content) {
+            content->SetActive(content == Ref<Object>(*body));
+        }
+    }
+    label.m_states.clear();
+    Object& tier = Kit::Row(*body, "Tier", {.spacing = 16, .align = Align::Center});
+    label.m_textTier = Kit::Label(Kit::Pill(tier, "Number", 64), "Text", "MI_DAILY_TIER_X",
+                                  {.size = 32, .color = Palette::Gold, .outline = true});
+    label.m_textNextTier =
+        Kit::Label(tier, "Next", "MI_DAILY_NEXT_TIER", {.size = Metrics::SmallText, .color = Palette::Muted}).Owner();
+    label.m_campaignLabel = Kit::CampaignCard(*body, "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+    label.m_campaignBossLabel = Kit::CampaignCard(*body, "Boss", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+    Kit::Hide(label.m_campaignBossLabel->Owner());
+}
+
 const Template<EventLabel> ChildEntryTemplate("Child Entry", BuildQuestsButtonEntry);
 
 void BuildParentEntry(Object& root) {
@@ -242,14 +321,21 @@ const Template<EventLabel> CompetitionEntryTemplate("Competition Entry", BuildCo
 const Template<EventLabel> MinigameEntryTemplate("Minigame Entry", BuildMinigameEntry);
 const Template<EventLabel> QuestsEntryTemplate("Quests Entry", BuildQuestsEntry);
 const Template<EventLabel> ParentEntryTemplate("Parent Entry", BuildParentEntry);
+const Template<EventLabel> ShopButtonEntryTemplate("Shop Button Entry", BuildShopButtonEntry);
+const Template<EventLabel> CampaignEntryTemplate("Campaign Entry", BuildCampaignEntry);
+const Template<EventLabel> CampaignButtonEntryTemplate("Campaign Button Entry", BuildCampaignButtonEntry);
+const Template<EventLabel> CampaignCompetitionEntryTemplate("Campaign Competition Entry",
+                                                            BuildCampaignCompetitionEntry);
+const Template<EventLabel> SkillCompetitionEntryTemplate("Skill Competition Entry", BuildSkillCompetitionEntry);
+const Template<EventLabel> DailyLevelsEntryTemplate("Daily Levels Entry", BuildDailyLevelsEntry);
 
 // The views.
 
-Object& EventPanel(Object& root, EventView& view, float height) {
-    Object& panel = Kit::Place(Kit::Panel(root, "Panel", Palette::Paper, {.spacing = 18, .padding = 36}),
-                               Kit::At::Center, {1000, height});
+Object& EventPanel(Object& root, EventView& view, float height, float width = 1000, float padding = 36) {
+    Object& panel = Kit::Place(Kit::Panel(root, "Panel", Palette::Paper, {.spacing = 18, .padding = padding}),
+                               Kit::At::Center, {width, height});
     Object& header = Kit::Well(panel, "Header", Palette::Surface, {.padding = 16});
-    view.m_titleLabel = AddTitle(header, false);
+    view.m_titleLabel = AddTitle(header, false, false);
     Kit::FlexWidth(view.m_titleLabel->Owner());
     Kit::CloseButton(panel);
     return panel;
@@ -260,6 +346,25 @@ void BuildEventQuestsView(Object& root) {
     Object& panel = EventPanel(root, view, 1400);
     ScrollView& list = Kit::List(panel, "List", {.spacing = 10});
     view.m_questsList = AddQuestList(list.Content().Owner(), "Quests");
+}
+
+void BuildEventPlayableView(Object& root) {
+    auto& view = Kit::Dialog<EventPlayableView>(root);
+    Object& panel = EventPanel(root, view, 1100);
+    ScrollView& list = Kit::List(panel, "List", {.spacing = 10});
+    view.m_campaignLabel = Kit::CampaignCard(list.Content(), "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+}
+
+// Every offer of the event gets the large label, which counts down to the event's end.
+void BuildEventShopView(Object& root) {
+    auto& view = Kit::Dialog<EventShopView>(root);
+    // Wide enough for the shop's large labels.
+    Object& panel = EventPanel(root, view, 1500, 1000, 16);
+    ScrollView& list = Kit::List(panel, "Offers", {.spacing = 24, .align = Align::Center});
+    auto& offers = list.Content().Owner().Add<OffersList>();
+    offers.m_parent = list.Content().Owner();
+    offers.m_labelPrefab = Zarn::LoadableAssets::Get<OfferLabel>("Offers/SpecialOffer");
+    view.m_offersList = offers;
 }
 
 void BuildEventLeaderboardView(Object& root) {
@@ -288,7 +393,7 @@ void BuildDailyQuestsView(Object& root) {
                                Kit::At::Center, {1000, 1600});
     Kit::Title(panel, "Heading", "MI_DAILY_QUESTS");
     Object& header = Kit::Well(panel, "Header", Palette::Surface, {.padding = 16});
-    view.m_eventTitleLabel = AddTitle(header, false);
+    view.m_eventTitleLabel = AddTitle(header, false, false);
     Kit::FlexWidth(view.m_eventTitleLabel->Owner());
 
     Object& points = Kit::Well(panel, "Points", Palette::Surface, {.spacing = 12, .padding = 16});
@@ -414,6 +519,8 @@ void BuildRewardRoadView(Object& root) {
 } // namespace
 
 const Template<EventQuestsView> EventQuestsViewTemplate("EventQuestsView", BuildEventQuestsView);
+const Template<EventPlayableView> EventPlayableViewTemplate("EventPlayableView", BuildEventPlayableView);
+const Template<EventShopView> EventShopViewTemplate("EventShopView", BuildEventShopView);
 const Template<EventLeaderboardView> EventLeaderboardViewTemplate("EventLeaderboardView", BuildEventLeaderboardView);
 const Template<DailyQuestsView> DailyQuestsViewTemplate("DailyQuestsView", BuildDailyQuestsView);
 const Template<QuestCompletedView> QuestCompletedViewTemplate("QuestCompletedView", BuildQuestCompletedView);
@@ -423,6 +530,8 @@ const Template<MinigameRewardRoadView> MinigameRewardRoadViewTemplate("MinigameR
 void AddLiveEventViews(Zarn::ViewManager& layer) {
     layer.Register(EventQuestsViewTemplate);
     layer.Register(EventLeaderboardViewTemplate);
+    layer.Register(EventPlayableViewTemplate);
+    layer.Register(EventShopViewTemplate);
     layer.Register(DailyQuestsViewTemplate);
     layer.Register(QuestCompletedViewTemplate);
     layer.Register(WheelOfFortuneViewTemplate);
@@ -441,6 +550,12 @@ void AddEventTemplates(Zarn::LoadableAssetsConfig& assets) {
     assets.Add("Events/Quests Entry", QuestsEntryTemplate);
     assets.Add("Events/Parent Entry", ParentEntryTemplate);
     assets.Add("Events/Child Entry", ChildEntryTemplate);
+    assets.Add("Events/Shop Button Entry", ShopButtonEntryTemplate);
+    assets.Add("Events/Campaign Entry", CampaignEntryTemplate);
+    assets.Add("Events/Campaign Button Entry", CampaignButtonEntryTemplate);
+    assets.Add("Events/Campaign Competition Entry", CampaignCompetitionEntryTemplate);
+    assets.Add("Events/Skill Competition Entry", SkillCompetitionEntryTemplate);
+    assets.Add("Events/Daily Levels Entry", DailyLevelsEntryTemplate);
 }
 
 namespace Kit {

@@ -2,10 +2,12 @@
 #include "content/common/scrolling.h"
 #include "content/common/selectors.h"
 #include "content/events/event_views.h"
+#include "content/guild/guild_templates.h"
 #include "content/items/items.h"
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/events/leaderboards.h"
+#include "game/ui/social/guild/guild_widgets.h"
 #include "zarn/data/loadable_assets.h"
 #include "zarn/ui/view_manager.h"
 
@@ -16,6 +18,7 @@ using PlayerScope = Protocol::Leaderboard::LeaderboardScope;
 using GuildType = Protocol::GuildLeaderboard::LeaderboardType;
 
 constexpr float EntryHeight = 124;
+constexpr float GuildBannerSize = 96;
 
 // The two backgrounds and the row that the value goes into.
 template <class Label>
@@ -95,6 +98,7 @@ const Template<LeaderboardGuildEntryLabelBase> GuildRatingEntryTemplate("Guild R
     Object& row = EntryFrame(root, label, label.m_bgSelf);
     auto& info = row.Add<LeaderboardGuildInfoLabel>();
     info.m_rank = Rank(row);
+    info.m_guildBanner = AddGuildBanner(row, GuildBannerSize);
     info.m_textName = Kit::PlayerText(Kit::FlexWidth(Kit::Group(row, "Name Cell")), "Name",
                                       {.color = Palette::Ink, .align = TextAlign::Left});
     label.m_guildLabel = info;
@@ -108,6 +112,7 @@ const Template<LeaderboardGuildEntryLabelBase> GuildGiftEntryTemplate("Guild Gif
     Object& row = EntryFrame(root, label, label.m_bgSelf);
     auto& info = row.Add<LeaderboardGuildInfoLabel>();
     info.m_rank = Rank(row);
+    info.m_guildBanner = AddGuildBanner(row, GuildBannerSize);
     info.m_textName = Kit::PlayerText(Kit::FlexWidth(Kit::Group(row, "Name Cell")), "Name",
                                       {.color = Palette::Ink, .align = TextAlign::Left});
     label.m_guildLabel = info;

@@ -4,18 +4,24 @@
 #include "content/common/players.h"
 #include "content/common/popups.h"
 #include "content/common/selectors.h"
+#include "content/guild/gift_templates.h"
 #include "content/home/player_labels.h"
 #include "content/home/top_bar.h"
+#include "content/items/item_particles.h"
 #include "content/items/prices.h"
 #include "content/kit/kit.h"
+#include "engine/animation/animation.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/input_field.h"
 #include "engine/ui/widgets/toggle.h"
+#include "game/ui/common/audio/sfx_params.h"
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/common/selectors/selectors.h"
+#include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/menu/purchases/button_buy.h"
+#include "game/ui/social/guild/guild_activity.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
@@ -123,7 +129,11 @@ void BuildMemberTooltip(Object& root) {
             .Owner();
 }
 
-const Template<GuildMemberTooltip> MemberTooltipTemplate("Guild Member Tooltip", BuildMemberTooltip);
+} // namespace
+
+const Template<GuildMemberTooltip> GuildMemberTooltipTemplate("Guild Member Tooltip", BuildMemberTooltip);
+
+namespace {
 
 void BuildMemberLabel(Object& root) {
     auto& label = root.Add<GuildMemberLabel>();
@@ -147,7 +157,7 @@ void BuildMemberLabel(Object& root) {
     label.m_selfIndicator =
         Kit::Label(row, "You", "MI_YOU", {.size = 30, .color = Palette::Gold, .outline = true}).Owner();
     label.m_trophyLabel = Kit::Trophies(Kit::Pill(row, "Rating", 60), "Trophies");
-    label.m_tooltipPrefab = MemberTooltipTemplate;
+    label.m_tooltipPrefab = GuildMemberTooltipTemplate;
 }
 
 const Template<GuildMemberLabel> MemberLabelTemplate("Guild Member Label", BuildMemberLabel);
@@ -262,7 +272,7 @@ void BuildInfoView(Object& root) {
     view.m_joinButton =
         Kit::OnClick(Kit::TextButton(footer, "Join", "MI_JOIN", Palette::Green), view, &GuildInfoView::TryJoin).Owner();
     view.m_applyButton =
-        Kit::OnClick(Kit::TextButton(footer, "Apply", "MI_APPLY", Palette::Blue), view, &GuildInfoView::TryJoin)
+        Kit::OnClick(Kit::TextButton(footer, "Apply", "MI_GUILD_APPLY", Palette::Blue), view, &GuildInfoView::TryJoin)
             .Owner();
     Object& applied = Kit::Row(footer, "Applied", {.spacing = 16, .align = Align::Center});
     view.m_contentApplied = applied;
@@ -271,29 +281,55 @@ void BuildInfoView(Object& root) {
                  &GuildInfoView::CancelApplication);
 }
 
+// A page of the members view: the members, the applications or the invitations.
+Object& MembersPage(Kit::Node pages, TabNavigator& navigator, std::string name, std::string tabID) {
+    Object& page = Kit::Stretch(Kit::Panel(pages, std::move(name), Palette::Paper, {.spacing = 16, .padding = 28}));
+    Kit::TabPage(page, navigator, std::move(tabID));
+    return page;
+}
+
 void BuildMembersView(Object& root) {
     auto& view = Kit::FullScreen<GuildMembersView>(root);
     Kit::HideTopBar(root);
     Object& column = ScreenColumn(view);
     Kit::Header(column, "MI_GUILD_MEMBERS");
     view.m_loadingIndicator = Kit::Place(Kit::Spinner(root, "Loading"), Kit::At::Center, Vec2(140));
-    view.m_content = Paper(column, "Content");
-    view.m_membersList = AddMembersList(*view.m_content);
-    view.m_managerContent = Kit::Column(column, "Manage", {.spacing = 12});
-    Object& manage = *view.m_managerContent;
-    Object& lists = Kit::Size(Kit::Row(manage, "Lists", {.spacing = 12}), -1, 300);
-    auto& applications = Kit::FlexWidth(Paper(lists, "Applications")).Add<GuildApplicationsList>();
-    Kit::Heading(applications.Owner(), "Heading", "MI_GUILD_APPLICATIONS");
-    applications.m_noContent = Kit::Label(applications.Owner(), "None", "MI_NO_APPLICATIONS", DarkSmall).Owner();
-    applications.m_applicationParent = Kit::List(applications.Owner(), "List", {.spacing = 8}).Content().Owner();
-    applications.m_applicationLabel = ApplicationLabelTemplate;
-    auto& invites = Kit::FlexWidth(Paper(lists, "Invitations")).Add<GuildInvitesList>();
-    Kit::Heading(invites.Owner(), "Heading", "MI_GUILD_INVITATIONS");
-    invites.m_noContent = Kit::Label(invites.Owner(), "None", "MI_NO_INVITATIONS", DarkSmall).Owner();
-    invites.m_inviteParent = Kit::List(invites.Owner(), "List", {.spacing = 8}).Content().Owner();
+
+    // The bar is shown to the roles that manage the guild; the tabs' pages lie under it.
+    Object& bar = Kit::Column(column, "Navigator", {.spacing = 0});
+    auto& navigator = bar.Add<TabNavigator>();
+    navigator.m_prepareOnAwake = false;
+    Kit::TabBar(bar, navigator);
+    view.m_navigator = navigator;
+    Object& pages = Kit::FlexHeight(Kit::Group(column, "Pages"));
+
+    Object& invitations = Kit::Hide(MembersPage(pages, navigator, "Invitations", "TAB_GUILD_INVITATIONS"));
+    auto& invites = invitations.Add<GuildInvitesList>();
+    invites.m_noContent = Kit::Label(invitations, "None", "MI_NO_INVITATIONS", Dark).Owner();
+    invites.m_inviteParent = Kit::List(invitations, "List", {.spacing = 10}).Content().Owner();
     invites.m_inviteLabel = InviteLabelTemplate;
-    Kit::OnClick(Kit::TextButton(manage, "Invite", "MI_INVITE_PLAYERS", Palette::Green), view,
-                 &GuildMembersView::OpenInviteView);
+    view.m_invitesList = invites;
+
+    Object& requests = Kit::Hide(MembersPage(pages, navigator, "Applications", "TAB_GUILD_APPLICATIONS"));
+    auto& applications = requests.Add<GuildApplicationsList>();
+    applications.m_noContent = Kit::Label(requests, "None", "MI_NO_APPLICATIONS", Dark).Owner();
+    applications.m_applicationParent = Kit::List(requests, "List", {.spacing = 10}).Content().Owner();
+    applications.m_applicationLabel = ApplicationLabelTemplate;
+    view.m_applicationsList = applications;
+
+    Object& members = MembersPage(pages, navigator, "Content", "TAB_GUILD_MEMBERS");
+    view.m_content = members;
+    view.m_initialTab = members.Get<Tab>();
+    view.m_membersList = AddMembersList(members);
+    Object& footer = Kit::Row(members, "Footer", {.spacing = 12});
+    Button& invite = Kit::TextButton(footer, "Invite", "MI_INVITE_PLAYERS", Palette::Green);
+    Kit::FlexWidth(Kit::OnClick(invite, view, &GuildMembersView::OpenInviteView));
+    // Anyone may look; only elders and the leader send invitations.
+    auto& restriction = invite.Owner().Add<RoleRestrictionLabel>();
+    restriction.m_canvasGroup = invite.Owner().Add<CanvasGroup>();
+    restriction.m_role = Protocol::Guilds::Member::RoleType::Elder;
+    Button& activity = Kit::TextButton(footer, "Activity", "MI_GUILD_ACTIVITY", Palette::Violet);
+    view.m_buttonActivity = Kit::FlexWidth(Kit::OnClick(activity, view, &GuildMembersView::OpenActivityView));
 }
 
 void BuildInvitePlayersView(Object& root) {
@@ -435,6 +471,10 @@ void BuildDailyDonationTooltip(Object& root) {
 
 const Template<DailyDonationTooltip> DailyDonationTooltipTemplate("Daily Donation Tooltip", BuildDailyDonationTooltip);
 
+// Each count swells the number and lets it settle.
+const AnimationClip CounterPop =
+    AnimationClip("Counter Pop").Scale("Text", {{0, 1.5f}, {0.08f, 1.6f}, {0.2f, 1, Ease::OutBack}});
+
 const Template<CardRequestLabel> CardRequestLabelTemplate("Card Request Label", [](Object& root) {
     auto& label = root.Add<CardRequestLabel>();
     Kit::Size(root, -1, 260);
@@ -461,8 +501,17 @@ const Template<CardRequestLabel> CardRequestLabelTemplate("Card Request Label", 
     Kit::Label(disabled, "Text", "MI_DONATE", {.size = 34, .outline = true});
     Kit::OnClick(Kit::Pressable(disabled), label, &CardRequestLabel::ShowDonationToSelfMessage);
     donate.m_contentDisabled = disabled;
-    donate.m_textCounter = Kit::Value(Kit::Place(Kit::Group(side, "Counter"), Kit::At::Top, Vec2(200, 40)), "Text",
-                                      {.size = 30, .color = Palette::Gold, .outline = true});
+    // The count belongs to the button, and goes with it once the player has given all he may.
+    Object& counter = Kit::Place(Kit::Group(content, "Counter"), Kit::At::Top, Vec2(200, 40));
+    donate.m_textCounter = Kit::Value(counter, "Text", {.size = 30, .color = Palette::Gold, .outline = true});
+    donate.m_textAnimation = counter.Add<Animation>(CounterPop);
+    donate.m_textAnimation->m_playOnEnable = false;
+    donate.m_buttonDownSFX = SFXParams::Load("ui/donate_press");
+    donate.m_countTickSFX = SFXParams::Load("ui/donate_tick");
+    donate.m_donateSFX = SFXParams::Load("ui/donate");
+    label.m_rewardEmitter = Kit::Emitter(side);
+    // Inside the corner, since the list clips what sticks out of its first row.
+    label.m_notification = Kit::Badge(card, {}, {-8, -8});
     Object& done = Kit::Stretch(Kit::Column(side, "Completed", {.spacing = 4, .align = Align::Center}));
     label.m_donateCompletedContent = done;
     Kit::Icon(done, "Check", "ui/check", 64);
@@ -596,6 +645,7 @@ void BuildHub(Object& page, GuildScreen& screen) {
     AddHubButton(grid, "Cards", "MI_GUILD_CARD_REQUESTS", "ui/tabs/spells", GuildHubButton::Type::Cards);
     AddHubButton(grid, "Help", "MI_GUILD_HELP", "ui/hand", GuildHubButton::Type::Help);
     AddHubButton(grid, "Options", "MI_GUILD_OPTIONS", "ui/settings", GuildHubButton::Type::Options);
+    AddGiftHubButton(grid);
     Kit::Spacer(root);
 }
 
@@ -645,4 +695,8 @@ void AddGuildViews(Zarn::ViewManager& layer) {
     layer.Register(RequestCardsViewTemplate);
     layer.Register(CardRequestConfirmationViewTemplate);
     layer.Owner().Add<DeepLinkManager>();
+}
+
+GuildBanner& AddGuildBanner(Object& parent, float size) {
+    return Banner(parent, size);
 }

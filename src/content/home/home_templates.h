@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/kit/layout.h"
 #include "engine/scene/template.h"
 #include "game/ui/battle/arenas/arena_labels.h"
 #include "game/ui/battle/arenas/arena_views.h"
@@ -20,3 +21,12 @@ extern const Template<ArenaTitleLabel> TrainerArenaLabelTemplate;
 // Both lie above the views and let the pointer through.
 extern const Template<GameNotifications> BannersTemplate;
 extern const Template<FloatingMessages> ToastsTemplate;
+
+class CampaignLabel;
+
+namespace Kit {
+
+// A campaign's card as the play page shows it, for a campaign that something else chooses: an event's.
+CampaignLabel& CampaignCard(Node parent, std::string name, std::string levelTextID);
+
+} // namespace Kit

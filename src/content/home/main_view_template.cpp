@@ -116,7 +116,8 @@ void BuildPlayPage(SnappingScrollerElement& page) {
         Kit::ChestPlace(chests, fmt::format("Chest Slot {}", index + 1), battle.Owner());
     }
 
-    Kit::Place(Kit::UpsellButtons(page), Kit::At::TopLeft, {180, 860}, {114, -470});
+    // It ends above the modes and the chest slots, which it would otherwise keep from being pressed.
+    Kit::Place(Kit::UpsellButtons(page), Kit::At::TopLeft, {180, 540}, {114, -470});
 
     Button& settings = Kit::IconButton(page, "Settings", "ui/settings", Palette::Violet, 104);
     Kit::OnClick(settings, settings.Owner().Add<ButtonSettings>(), &ButtonSettings::OnClick);

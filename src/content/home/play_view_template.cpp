@@ -92,7 +92,7 @@ void AddCampaignHeader(CampaignLabel& label, std::string levelTextID) {
     label.m_rewardsListButton = Kit::RewardsButton(header, "All Rewards", 96);
 }
 
-void AddCampaignCard(Kit::Node list, std::string name, std::string campaignID, std::string levelTextID) {
+CampaignLabel& CampaignCardBody(Kit::Node list, std::string name, std::string levelTextID) {
     Object& card = ModeCard(list, std::move(name));
     auto& label = card.Add<CampaignLabel>();
     label.m_canvasGroup = card.Add<CanvasGroup>();
@@ -112,7 +112,12 @@ void AddCampaignCard(Kit::Node list, std::string name, std::string campaignID, s
     label.m_textXPLock = Kit::LockVeil(card, "MI_REQUIRES_LEVEL");
     label.m_contentLocked = label.m_textXPLock->Owner().Parent();
     label.m_notification = Kit::Badge(card);
+    return label;
+}
 
+void AddCampaignCard(Kit::Node list, std::string name, std::string campaignID, std::string levelTextID) {
+    CampaignLabel& label = CampaignCardBody(list, std::move(name), std::move(levelTextID));
+    Object& card = label.Owner();
     auto& mode = card.Add<GameModeLabelCampaign>();
     mode.m_campaignID = std::move(campaignID);
     mode.m_campaignLabel = label;
@@ -185,3 +190,11 @@ void BuildPlayView(Object& root) {
 } // namespace
 
 const Template<PlayView> PlayViewTemplate("Play View", BuildPlayView);
+
+namespace Kit {
+
+CampaignLabel& CampaignCard(Node parent, std::string name, std::string levelTextID) {
+    return CampaignCardBody(parent, std::move(name), std::move(levelTextID));
+}
+
+} // namespace Kit

@@ -1,6 +1,7 @@
 #include "content/items/item_labels.h"
 
 #include "content/common/popups.h"
+#include "content/guild/gift_templates.h"
 #include "content/items/cards.h"
 #include "content/items/item_particles.h"
 #include "content/shop/shop.h"
@@ -159,6 +160,7 @@ ItemLabelLayout& ItemLayout(Node parent, std::string name) {
     layout.m_fourItemContent = layout.m_fourItemParent =
         Hide(Grid(root, "Four", {.cellSize = TileSize(220), .spacing = Vec2(20), .columns = 2}));
     layout.m_moreItemsContent = layout.m_moreItemsParent = Hide(TileGrid(root, "More", 190));
+    layout.m_guildGiftBundleLabelPrefab = GuildGiftBundleLabelTemplate;
     return layout;
 }
 

@@ -8,6 +8,7 @@
 #include "content/collection/collection.h"
 #include "content/common/popups.h"
 #include "content/events/event_views.h"
+#include "content/guild/gift_templates.h"
 #include "content/guild/guild_templates.h"
 #include "content/home/home_templates.h"
 #include "content/home/top_bar.h"
@@ -67,6 +68,8 @@ void AddViews(Zarn::ViewManager& layer) {
 
     // Guilds.
     AddGuildViews(layer);
+    AddGuildGiftViews(layer);
+    AddGuildActivityViews(layer);
 
     // Chat, inbox and the developer's debug view.
     AddChatViews(layer);

@@ -2,6 +2,7 @@
 
 #include "content/common/labels.h"
 #include "content/common/popups.h"
+#include "content/guild/gift_templates.h"
 #include "content/items/items.h"
 #include "content/items/tiles.h"
 #include "engine/animation/animation.h"
@@ -127,6 +128,7 @@ void BuildDailyOffer(Object& root) {
     Kit::Size(*label.m_secondaryRewardParent, 250, 320);
     label.m_valueLabel = Kit::ValueSticker(root, "Value");
     Kit::PlaceFitted(*label.m_valueLabel, Kit::At::TopLeft, {-10, 20});
+    label.m_guildGiftBundleLabelPrefab = GuildGiftBundleLabelTemplate;
 }
 
 void BuildDailySupply(Object& root) {
@@ -161,6 +163,7 @@ void BuildSpecialOffer(Object& root) {
     // At the left, as the New badge takes the right-hand corner.
     label.m_valueLabel = Kit::ValueSticker(root, "Value");
     Kit::PlaceFitted(*label.m_valueLabel, Kit::At::TopLeft, {-10, 20});
+    label.m_guildGiftBundleLabelPrefab = GuildGiftBundleLabelTemplate;
 }
 
 // The shop's is as wide as the page; the card view's fits its panel.

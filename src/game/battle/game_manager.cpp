@@ -94,7 +94,7 @@ void GameManager::PrepareMultiplayer(const Protocol::OpponentFound& msg) {
         m_opponent = msg.Profile;
         PrepareDefence(OrOwn(ArenaRow::ForRating(msg.Profile->Rating)),
                        msg.Defenders ? *msg.Defenders : Protocol::DefenderLayout());
-        LevelBeginOverlay::Instance->PrepareMultiplayer();
+        LevelBeginOverlay::Instance->PrepareMultiplayer(*msg.Profile);
     });
 }
 

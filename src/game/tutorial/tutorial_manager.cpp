@@ -242,12 +242,7 @@ void TutorialManager::CompleteAllTutorials() {
 
 void TutorialManager::CompleteAllTutorialsAndGiveMinimums() {
     CompleteAllTutorials();
-    for (Object* root : Scenes::Roots()) {
-        if (auto* progress = root->FindInChildren<DebugProgressView>(Inactive::Include)) {
-            progress->SetMinimums();
-            return;
-        }
-    }
+    DebugProgressView::SetMinimums();
 }
 
 void TutorialManager::CompleteCurrentTutorial() {

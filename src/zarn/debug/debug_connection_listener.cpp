@@ -9,16 +9,16 @@ namespace Zarn {
 namespace {
 
 // Runs on several threads, so each line has a serializer of its own.
-void LogTraffic(std::string_view direction, const Message& message) {
-    Log::Info("[{}]: {}\n{}", direction, message.Schema().Name(), ProtocolTextSerializer().Serialize(message, {}));
+void LogTraffic(std::string_view prefix, const Message& message) {
+    Log::Info("{}{}\n{}", prefix, message.Schema().Name(), ProtocolTextSerializer().Serialize(message, {}));
 }
 
 } // namespace
 
 void DebugConnectionListener::OnStart() {
     if (m_logInBuild) {
-        Connection::OnSend.Subscribe(this, [](const Message& message) { LogTraffic("SEND", message); });
-        Connection::OnReceive.Subscribe(this, [](const Message& message, auto) { LogTraffic("RECEIVE", message); });
+        Connection::OnSend.Subscribe(this, [](const Message& message) { LogTraffic("[SEND]: ", message); });
+        Connection::OnReceive.Subscribe(this, [](const Message& message, auto) { LogTraffic("[RECEIVE]: ", message); });
     }
     Connection::Listen(this, &DebugConnectionListener::OnDebugMessageHandler);
 }

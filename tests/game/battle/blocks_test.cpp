@@ -1,6 +1,8 @@
 #include "engine/physics/box_collider.h"
+#include "engine/scene/scenes.h"
 #include "game/battle/arena_fixture.h"
 #include "game/battle/blocks/level_object_indicator.h"
+#include "game/battle/fx/loot_fx.h"
 #include "game/battle/ui/ingame_view.h"
 
 namespace {
@@ -257,6 +259,48 @@ TEST_F(BlocksTest, InspectionShowsTheDamageFiguresUntilTheNextShot) {
 
     Hero().Shoot({0, 5});
     EXPECT_THAT(figuresOf(archer), testing::IsEmpty());
+}
+
+TEST_F(BlocksTest, LootWaitsForTheTurnsEndThenReachesTheHeroAndGoes) {
+    Place(3, 4, {.HP = 1}).TakeDamage(5);
+    const LootFX* loot = Scenes::Find<LootFX>();
+    ASSERT_NE(loot, nullptr);
+    const Ref<Object> effect = loot->Owner();
+    std::vector<Ref<Object>> pieces(effect->Children().begin(), effect->Children().end());
+    ASSERT_EQ(pieces.size(), 3u);
+    StepSeconds(1);
+    const Vec3 landed = pieces[0]->Position();
+    StepSeconds(1);
+    EXPECT_EQ(pieces[0]->Position(), landed);
+
+    // Counted from the turn's end, in frames.
+    int frames = -1;
+    Tracked listener;
+    GameManager::OnTurnEnd.Subscribe(&listener, [&] { frames = 0; });
+    Game().EndTurn(true);
+    std::vector<float> arrivals(pieces.size(), -1);
+    std::vector<float> misses(pieces.size(), -1);
+    while (effect && frames < 4 / FrameTime) {
+        std::vector<Vec3> before;
+        for (const Ref<Object>& piece : pieces) {
+            before.push_back(piece->Position());
+        }
+        Step();
+        frames += frames >= 0;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            if (effect && arrivals[i] < 0 && !pieces[i]->IsActive()) {
+                arrivals[i] = static_cast<float>(frames) * FrameTime;
+                misses[i] = glm::distance(Vec2(before[i]), Vec2(Hero().Owner().Position()));
+            }
+        }
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_GE(arrivals[i], 0.35f) << i;
+        EXPECT_LE(arrivals[i], 0.65f + 2 * FrameTime) << i;
+        EXPECT_LT(misses[i], 0.25f) << i;
+    }
+    EXPECT_FALSE(effect);
+    EXPECT_NEAR(static_cast<float>(frames) * FrameTime, 2, 2 * FrameTime);
 }
 
 } // namespace

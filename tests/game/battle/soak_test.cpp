@@ -4,6 +4,8 @@
 #include "engine/scene/scenes.h"
 #include "game/battle/arena_fixture.h"
 #include "game/battle/generator/level_generator.h"
+#include "game/data/rows/event_rows.h"
+#include "game/data/rows/level_rows.h"
 #include "zarn/core/utils/random_picks.h"
 
 #include <bit>
@@ -23,6 +25,23 @@ size_t HeapBytes() {
 #endif
 }
 
+// The levels of the campaigns that every player has. Those of events come and go with the live game, and are left
+// out so that the recorded battles stay the same when they change.
+std::vector<Ptr<const LevelRow>> StandingLevels() {
+    std::vector<Ptr<const LevelRow>> levels(GameData::Levels.begin(), GameData::Levels.end());
+    for (const Ptr<const EventRow> event : GameData::Events) {
+        for (const Ptr<const CampaignRow> campaign : event->Campaigns) {
+            for (const Ptr<const CampaignTierRow> tier : campaign->Tiers) {
+                for (const Ptr<const CampaignLevelRow> step : tier->CampaignLevels) {
+                    std::erase_if(levels,
+                                  [&](Ptr<const LevelRow> level) { return std::ranges::count(step->Levels, level); });
+                }
+            }
+        }
+    }
+    return levels;
+}
+
 // Seeded battles on the shipped levels, with random cards, aim and frame rates. PELLMOOR_SOAK_BATTLES sets how many.
 class SoakTest : public ArenaTest {
 protected:
@@ -37,7 +56,8 @@ protected:
         const float randomStep = 1 / std::lerp(10.0f, 120.0f, std::pow(Random::Value(), 3.0f));
         const float step = fixedStep.value_or(randomStep);
         Equip(Zarn::Extensions::TakeRandom(GameData::ProjectileItems, 4), Random::Range(1, 6));
-        const LevelRow& level = *Zarn::Extensions::GetRandom(GameData::Levels);
+        static const std::vector<Ptr<const LevelRow>> levels = StandingLevels();
+        const LevelRow& level = *Zarn::Extensions::GetRandom(levels);
         // A level that draws from the pool of cards needs a difficulty.
         const auto difficulty = level.Layout || level.Blocks ? std::nullopt : std::optional(Random::Range(1.0f, 4.0f));
         Begin(level, LevelGenerator::GenerateLayout(level, *level.Theme.front(), nullptr, seed, difficulty));

@@ -45,6 +45,8 @@
 #include "game/ui/social/chat/chat_actions.h"
 #include "game/ui/social/chat/chat_view.h"
 #include "game/ui/social/chat/inbox.h"
+#include "game/ui/social/guild/gifts/guild_gifts.h"
+#include "game/ui/social/guild/guild_activity.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
@@ -180,6 +182,10 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([&] { View::Open<RankRewardsView>(ranked); });
     Try([&] { View::Open<EventLeaderboardView>(ranked); });
     Try([&] { View::Open<EventQuestsView>(ranked); });
+    const auto withCampaign = [](const Event& event) { return event.Data && !event.Data->Campaigns.empty(); };
+    Try([&] { View::Open<EventPlayableView>(Events::Instance->State().FindFirst(withCampaign)); });
+    const auto withOffers = [](const Event& event) { return event.Data && !event.Data->Offers.empty(); };
+    Try([&] { View::Open<EventShopView>(Events::Instance->State().FindFirst(withOffers)); });
     Try([] { View::Open<EventCalendarView>(); });
     Try([] { View::Open<DailyQuestsView>(); });
     if (const Shared<Quest> quest = Quests::Instance->State().FindFirst([](const Quest&) { return true; })) {
@@ -195,12 +201,16 @@ TEST_F(WiringTest, EveryRegisteredViewOpensWithSampleData) {
     Try([] { View::Open<GuildInfoView>(int64_t{1}); });
     Try([] { View::Open<GuildCreationView>().PrepareNewGuild(); });
     Try([] { View::Open<GuildMembersView>().Prepare(); });
+    Try([] { View::Open<GuildMembersView>().Prepare(int64_t{1}); });
+    Try([] { View::Open<GuildMemberActivityView>(); });
     Try([] { View::Open<GuildOptionsView>().Prepare(); });
     Try([] { View::Open<GuildInvitePlayersView>(); });
     Try([] { View::Open<InvitePlayersView>(); });
     Try([] { View::Open<GuildHelpView>(); });
     Try([] { View::Open<GuildCardRequestsView>(); });
     Try([] { View::Open<GuildRequestCardsView>().Prepare(); });
+    Try([] { View::Open<GuildGiftView>(); });
+    Try([] { View::Open<GuildGiftChestInfoView>(GuildGiftChestInfoView::Type::Upgrade); });
     Try([] {
         for (const auto& item : GameData::Items) {
             if (item->CanRequest.value_or(false)) {

@@ -267,6 +267,16 @@ TEST_F(ConnectionTest, ARestartInsideAHandlerEndsTheDrain) {
     EXPECT_EQ(Received<SetSetting>().size(), 1u);
 }
 
+TEST_F(ConnectionTest, TheTrafficIsLoggedEachWayWithTheShortClassNameAndTheFields) {
+    Boot();
+    Connection::Send(Protocol::GetSettings{});
+    m_server->Push(SetSetting{.ID = 3, .Value = 9});
+    Sync();
+    const std::vector<std::string> lines = m_log.Lines();
+    EXPECT_THAT(lines, testing::Contains("[SEND]: GetSettings\n"));
+    EXPECT_THAT(lines, testing::Contains("[RECEIVE]: SetSetting\nID=3 Value=9"));
+}
+
 TEST_F(ConnectionTest, MatchesAReplyToItsRequestOnce) {
     Boot();
     std::vector<int> replies;

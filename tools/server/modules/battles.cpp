@@ -3,6 +3,7 @@
 #include "server/rules/battle_record.h"
 #include "server/rules/belongings.h"
 #include "server/rules/bots.h"
+#include "server/rules/guild_world.h"
 #include "server/rules/live_events.h"
 #include "server/rules/standing.h"
 
@@ -52,6 +53,7 @@ void Begin(Session& session, DateTime startTime) {
             Bots::OpeningState(session.Tables(), *player.Match->Defenders, healthMultiplier)),
     });
     session.Notify(*player.Battle);
+    GuildWorld::SetPlaying(session.GetWorld(), player.UserID, true);
 }
 
 // Only a battle that was fought to its end pays.
@@ -65,6 +67,9 @@ std::vector<Protocol::BundleContent> Reward(Session& session, BattleResult resul
     if (won || result == BattleResult::Lose) {
         belongings.Give({won ? arena.VictoryReward : arena.DefeatReward, 1, 1}, &rewards);
     }
+    if (won && arena.VictoryGuildGift) {
+        GiveGuildGift(session.GetWorld(), session.GetPlayer().UserID, *arena.VictoryGuildGift);
+    }
     return rewards;
 }
 
@@ -77,6 +82,7 @@ void Settle(Session& session, BattleResult result, float progress) {
     Player& player = session.GetPlayer();
     const auto match = std::exchange(player.Match, nullptr);
     player.Battle = nullptr;
+    GuildWorld::SetPlaying(session.GetWorld(), player.UserID, false);
 
     std::vector<Protocol::BundleContent> rewards = Reward(session, result);
     const float delta = result == BattleResult::Win ? match->WinDelta : match->LoseDelta;

@@ -3,6 +3,7 @@
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/event_rows.h"
 #include "server/rules/belongings.h"
+#include "server/rules/guild_world.h"
 #include "server/rules/live_events.h"
 #include "server/rules/standing.h"
 
@@ -61,6 +62,7 @@ void SendUpdate(Session& session, const Campaign& campaign) {
         .Progress = campaign.Progress,
         .Difficulty = campaign.Difficulty,
         .ArenaID = campaign.ArenaID,
+        .TierIndex = campaign.TierIndex,
         .InnerLevelIndex = campaign.InnerLevelIndex,
     });
 }
@@ -69,6 +71,7 @@ void OnStartCampaignLevel(Session& session, const Protocol::StartCampaignLevel& 
     const auto level = FindLevel(session, FindCampaign(session, start.CampaignID), start.InnerLevelIndex);
     const bool paid = level && Belongings(session).TrySpend(Price(level->EntryCost));
     session.GetPlayer().StartedLevel = paid ? MakeShared<Protocol::StartCampaignLevel>(start) : nullptr;
+    GuildWorld::SetPlaying(session.GetWorld(), session.GetPlayer().UserID, true);
 }
 
 // A level whose start was lost with the connection is paid for now.
@@ -96,6 +99,14 @@ std::vector<Protocol::BundleContent> Win(Session& session, Campaign& campaign, c
     ++campaign.LastCompleted;
     campaign.Progress = 0;
     campaign.InnerLevelIndex.reset();
+    // A campaign of tiers goes on to the next one once its levels are won.
+    const CampaignRow& row = *tables.Campaigns[campaign.TypeID];
+    const int tier = campaign.TierIndex.value_or(0);
+    if (row.TierMode == CampaignRow::TierModeType::CampaignUpgrade && tier + 1 < std::ssize(row.Tiers) &&
+        campaign.LastCompleted >= std::ssize(row.Tiers[tier]->CampaignLevels)) {
+        campaign.TierIndex = tier + 1;
+        campaign.LastCompleted = 0;
+    }
     Scale(tables, player, campaign);
     Standing::UnlockArenas(session, rewards);
     return rewards;
@@ -103,6 +114,7 @@ std::vector<Protocol::BundleContent> Win(Session& session, Campaign& campaign, c
 
 // The client waits for a result, so a battle that does not count is answered too: as lost.
 void OnEndCampaignLevel(Session& session, const Protocol::EndCampaignLevel& end) {
+    GuildWorld::SetPlaying(session.GetWorld(), session.GetPlayer().UserID, false);
     Protocol::CampaignBattleResults results{.CampaignID = end.CampaignID,
                                             .Level = end.Level,
                                             .Progress = Math::Clamp01(end.Progress),
@@ -114,9 +126,12 @@ void OnEndCampaignLevel(Session& session, const Protocol::EndCampaignLevel& end)
         campaign->Progress = std::max(campaign->Progress, results.Progress);
         if (end.Result == BattleResult::Win) {
             results.Rewards = Win(session, *campaign, *level);
-            LiveEvents::OnCampaignLevelWon(session);
         }
+        // The events' rules that follow may end the campaign's event, and the campaign with it.
         SendUpdate(session, *campaign);
+        if (end.Result == BattleResult::Win) {
+            LiveEvents::OnCampaignLevelWon(session, campaign->EventID);
+        }
     }
     session.Send(results);
 }

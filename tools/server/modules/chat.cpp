@@ -2,6 +2,7 @@
 
 #include "game/data/rows/chat_rows.h"
 #include "game/data/rows/config_rows.h"
+#include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "platform/text/unicode.h"
 #include "protocol/chat_attachments.h"
@@ -312,8 +313,23 @@ void PostWelcome(World& world, Player& player) {
     };
     const int64_t inbox = ChatStore::PersonalInboxOf(player.UserID);
     ChatStore::Post(world, inbox, 0, "Pellmoor", "INBOX_GIFT_TITLE\nINBOX_GIFT_BODY", std::move(gift));
-    if (const std::optional<int64_t> guild = world.Data.Int("SELECT guild_id FROM guilds ORDER BY guild_id LIMIT 1")) {
-        ChatStore::Post(world, inbox, 0, "Pellmoor", "INBOX_INVITE_TITLE\nINBOX_INVITE_BODY",
+}
+
+// The invitation waits for a join: the very first player of a world comes before its guilds do.
+void InviteOnce(World& world, int userID) {
+    constexpr std::string_view Text = "INBOX_INVITE_TITLE\nINBOX_INVITE_BODY";
+    const int64_t inbox = ChatStore::PersonalInboxOf(userID);
+    if (world.Data.Int("SELECT 1 FROM chat_messages WHERE group_id = ? AND message = ?", inbox, std::string(Text)) ||
+        world.Data.Int("SELECT 1 FROM members WHERE user_id = ?", userID)) {
+        return;
+    }
+    // One that anybody may join at once.
+    const std::optional<int64_t> guild = world.Data.Int(
+        "SELECT guild_id FROM guilds WHERE join_mode = 0 AND rating_requirement = 0 AND (SELECT COUNT(*) FROM members "
+        "WHERE members.guild_id = guilds.guild_id) < ? ORDER BY guild_id LIMIT 1",
+        world.Sheets.Tables().GuildConfig->MaxSize);
+    if (guild) {
+        ChatStore::Post(world, inbox, 0, "Pellmoor", std::string(Text),
                         {Frame(world, Protocol::ChatAttachmentGuildInvite{.GuildID = *guild})});
     }
 }
@@ -326,7 +342,12 @@ void RegisterChat(Handlers& handlers) {
             PostWelcome(world, player);
         }
     });
-    handlers.OnJoin.Subscribe(&SendGroups);
+    handlers.OnJoin.Subscribe([](Session& session) {
+        if (!session.GetPlayer().IsBot) {
+            InviteOnce(session.GetWorld(), session.GetPlayer().UserID);
+        }
+        SendGroups(session);
+    });
     handlers.OnWorldTick.Subscribe(&BotsChat);
     handlers.On(&OnGetChatMessages);
     handlers.On(&OnSendChatMessage);

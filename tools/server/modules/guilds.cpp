@@ -1,15 +1,18 @@
 #include "server/modules/modules.h"
 
 #include "base/log.h"
+#include "game/data/bundles.h"
 #include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/config_rows.h"
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/level_rows.h"
+#include "game/data/rows/shop_rows.h"
 #include "platform/crypto/cipher.h"
 #include "platform/encoding.h"
 #include "platform/text/unicode.h"
 #include "server/rules/belongings.h"
 #include "server/rules/bots.h"
+#include "server/rules/chat_store.h"
 #include "server/rules/guild_world.h"
 #include "server/rules/standing.h"
 #include "zarn/core/utils/random_picks.h"
@@ -196,11 +199,18 @@ Gift GiftOf(World& world, const Database::Row& row, int viewer) {
 constexpr std::string_view GiftColumns =
     "SELECT gift_id, expires_at, source_user_id, source_offer_id, gift_type_id FROM gifts";
 
+// A member has the gifts given while he was one, so that moving from guild to guild brings none of theirs. A gift was
+// given a lifetime before it expires. Its two parameters are the lifetime and the member.
+constexpr std::string_view GivenToMember =
+    " AND expires_at - ? >= (SELECT joined_at FROM members WHERE members.user_id = ?)";
+
 Gifts GiftsOf(World& world, int64_t guildID, int viewer) {
     Gifts list;
     world.Data.ForEach(
-        std::string(GiftColumns) + " WHERE guild_id = ? AND expires_at > ? ORDER BY gift_id",
-        [&](const Database::Row& row) { list.All.push_back(GiftOf(world, row, viewer)); }, guildID, Now());
+        std::string(GiftColumns) + " WHERE guild_id = ? AND expires_at > ?" + std::string(GivenToMember) +
+            " ORDER BY gift_id",
+        [&](const Database::Row& row) { list.All.push_back(GiftOf(world, row, viewer)); }, guildID, Now(),
+        GiftLifetime.Ticks, viewer);
     return list;
 }
 
@@ -301,6 +311,7 @@ void OnDisconnect(Session& session) {
     Player& player = Self(session);
     player.LastSeen = Clock::UtcNow();
     World& world = WorldOf(session);
+    world.Playing.erase(player.UserID);
     if (const auto membership = GuildWorld::MembershipOf(world, player.UserID)) {
         GuildWorld::Tell(world, membership->GuildID,
                          MemberChanged{.UserID = player.UserID,
@@ -373,6 +384,8 @@ void DropInvite(World& world, int64_t guildID, int userID) {
     }
 }
 
+void WelcomeNewcomer(World& world, int64_t guildID, const Player& newcomer);
+
 // Makes the player a member. They must be in no guild.
 void Admit(World& world, int64_t guildID, int userID, RoleType role) {
     for (const int64_t other : PlayerRequests(world, userID)) {
@@ -390,6 +403,8 @@ void Admit(World& world, int64_t guildID, int userID, RoleType role) {
     GuildWorld::TellPlayer(world, userID, Joined{.Guild = GuildWorld::Load(world, guildID)});
     SendGuildLists(world, To(world, userID), userID, guildID, role);
     SendPlayerLists(world, To(world, userID), userID);
+    ChatStore::EnterGuildChat(world, userID, guildID);
+    WelcomeNewcomer(world, guildID, *player);
 }
 
 void SetRole(World& world, int64_t guildID, int userID, RoleType role) {
@@ -410,6 +425,7 @@ void Dismiss(World& world, int64_t guildID, int userID, Left::ReasonType reason)
     world.Data.Run("DELETE FROM help_requests WHERE user_id = ? AND guild_id = ?", userID, guildID);
     GuildWorld::TellPlayer(world, userID, Left{.Reason = reason});
     SendPlayerLists(world, To(world, userID), userID);
+    ChatStore::LeaveGuildChat(world, userID, guildID);
     const std::vector<int> rest = GuildWorld::MemberIDs(world, guildID);
     if (rest.empty()) {
         world.Data.Run("DELETE FROM guilds WHERE guild_id = ?", guildID);
@@ -725,11 +741,25 @@ void Contribute(World& world, int userID, std::string_view column, int amount) {
     world.Data.Run(statements.at(column), amount, userID);
 }
 
+// Starts a new period for the guilds whose period has ended, or for the one guild given.
+void ResetContributions(Database& data, int64_t now, std::optional<int64_t> guildID = std::nullopt) {
+    const char* due = "SELECT guild_id FROM guilds WHERE contributions_since + ? <= ? AND (? IS NULL OR guild_id = ?)";
+    data.Run(
+        fmt::format("UPDATE members SET donations = 0, helps = 0, keys = 0, shards = 0 WHERE guild_id IN ({})", due),
+        ContributionPeriod.Ticks, now, guildID, guildID);
+    data.Run("UPDATE guilds SET contributions_since = ? WHERE contributions_since + ? <= ? AND (? IS NULL OR guild_id "
+             "= ?)",
+             now, ContributionPeriod.Ticks, now, guildID, guildID);
+}
+
+// Only the roles that the activity view is for may see the counts.
 void OnGetContributions(Session& session, const GetContributions&) {
-    const auto membership = Require(session);
+    const auto membership = Require(session, Manager(session));
     if (!membership) {
         return;
     }
+    // A period that has ended is reset here too, so that the answer never names a reset that is past.
+    ResetContributions(Data(session), Now(), membership->GuildID);
     const int64_t since =
         Data(session).Int("SELECT contributions_since FROM guilds WHERE guild_id = ?", membership->GuildID).value_or(0);
     Contributions contributions{.Since = DateTime{since}, .ResetsAt = DateTime{since} + ContributionPeriod};
@@ -936,6 +966,24 @@ void OnSetDonationRequestsSeen(Session& session, const SetDonationRequestsSeen&)
 
 // --- Help.
 
+// A bot's request has no item behind it: helping it shortens nothing.
+int64_t PlaceHelpRequest(World& world, int64_t guildID, int userID, int64_t itemID, int itemTypeID) {
+    world.Data.Run("INSERT INTO help_requests (guild_id, user_id, item_id, item_type_id, max_count, timestamp) VALUES "
+                   "(?, ?, ?, ?, ?, ?)",
+                   guildID, userID, itemID, itemTypeID, ConfigOf(world.Sheets.Tables()).HelpMaxCount, Now());
+    const int64_t requestID = world.Data.LastInsertID();
+    world.Data.ForEach(
+        std::string(HelpColumns) + " WHERE request_id = ?",
+        [&](const Database::Row& row) {
+            for (const int member : GuildWorld::MemberIDs(world, guildID)) {
+                GuildWorld::TellPlayer(
+                    world, member, HelpRequestAdded{.Request = MakeShared<HelpRequest>(HelpOf(world, row, member))});
+            }
+        },
+        requestID);
+    return requestID;
+}
+
 void OnRequestHelp(Session& session, const RequestHelp& request) {
     const auto membership = Require(session);
     if (!membership) {
@@ -947,24 +995,10 @@ void OnRequestHelp(Session& session, const RequestHelp& request) {
         Refuse(session, Reason::InsufficientItems);
         return;
     }
-    World& world = WorldOf(session);
-    const int64_t now = Now();
-    world.Data.Run("INSERT INTO help_requests (guild_id, user_id, item_id, item_type_id, max_count, timestamp) VALUES "
-                   "(?, ?, ?, ?, ?, ?)",
-                   membership->GuildID, Self(session).UserID, item->ItemID, item->TypeID,
-                   ConfigOf(session.Tables()).HelpMaxCount, now);
-    const int64_t requestID = world.Data.LastInsertID();
+    const int64_t requestID =
+        PlaceHelpRequest(WorldOf(session), membership->GuildID, Self(session).UserID, item->ItemID, item->TypeID);
     item->GuildHelpRequestID = requestID;
     session.Notify(Zarn::Protocol::UpdateItemGuildHelpRequest{.ItemID = item->ItemID, .GuildHelpRequestID = requestID});
-    world.Data.ForEach(
-        std::string(HelpColumns) + " WHERE request_id = ?",
-        [&](const Database::Row& row) {
-            for (const int userID : GuildWorld::MemberIDs(world, membership->GuildID)) {
-                GuildWorld::TellPlayer(
-                    world, userID, HelpRequestAdded{.Request = MakeShared<HelpRequest>(HelpOf(world, row, userID))});
-            }
-        },
-        requestID);
 }
 
 // Shortens the item's timer by a share of what is left, at least by the least duration.
@@ -1095,36 +1129,16 @@ void AddGift(World& world, int64_t guildID, const GuildGiftRow& row, std::option
         giftID);
 }
 
-// What a gift adds to the guild: the keys and shards of its reward. Enough keys open the main chest, enough shards
-// raise its level.
-void Credit(World& world, int64_t guildID, const GuildGiftRow& row, std::optional<int> source) {
+// Enough shards raise the main chest's level, and enough keys then open the chest of that level.
+void AddKeysAndShards(World& world, int64_t guildID, int keys, int shards) {
     const GameTables& tables = world.Sheets.Tables();
     const Ptr<const CurrencyItemRow> key = tables.WellKnown[CurrencyItemRow::GuildGiftKey];
     const Ptr<const CurrencyItemRow> shard = tables.WellKnown[CurrencyItemRow::GuildGiftShard];
-    int keys = 0, shards = 0;
-    for (const BundleReward& reward : row.GuildReward) {
-        if (!reward.Bundle) {
-            continue;
-        }
-        for (const auto& content : reward.Bundle->Contents) {
-            const int amount = static_cast<int>(content->Count.value_or(0) * std::max(1, reward.Count) *
-                                                (reward.Multiplier == 0 ? 1.0f : reward.Multiplier));
-            if (content->Item.Get() == key.Get()) {
-                keys += amount;
-            } else if (content->Item.Get() == shard.Get()) {
-                shards += amount;
-            }
-        }
-    }
-    if (keys > 0) {
+    if (keys != 0) {
         ChangeGuildItem(world, guildID, *key, keys);
     }
-    if (shards > 0) {
+    if (shards != 0) {
         ChangeGuildItem(world, guildID, *shard, shards, ChestLevel(world, guildID, tables));
-    }
-    if (source) {
-        Contribute(world, *source, "keys", keys);
-        Contribute(world, *source, "shards", shards);
     }
     if (tables.GuildMainGiftLevels.empty()) {
         return;
@@ -1143,14 +1157,33 @@ void Credit(World& world, int64_t guildID, const GuildGiftRow& row, std::optiona
     }
 }
 
+// What a gift adds to the guild: the keys and shards of its reward.
+void Credit(World& world, int64_t guildID, const GuildGiftRow& row, std::optional<int> source) {
+    const GameTables& tables = world.Sheets.Tables();
+    // Counted as the gift's label counts them, so that the guild gets what its members were shown.
+    const ItemTotals totals = Bundles::Evaluate(std::span(row.GuildReward.begin(), row.GuildReward.end()), 1, 1);
+    const auto amountOf = [&totals](const CurrencyItemRow& item) {
+        const auto found = totals.find(item.ID);
+        return found == totals.end() ? 0 : found->second;
+    };
+    const int keys = amountOf(*tables.WellKnown[CurrencyItemRow::GuildGiftKey]);
+    const int shards = amountOf(*tables.WellKnown[CurrencyItemRow::GuildGiftShard]);
+    AddKeysAndShards(world, guildID, keys, shards);
+    if (source) {
+        Contribute(world, *source, "keys", keys);
+        Contribute(world, *source, "shards", shards);
+    }
+}
+
 std::optional<Protocol::ItemCountPair> Claim(Session& session, int64_t giftID, int64_t guildID) {
     World& world = WorldOf(session);
     std::optional<int> typeID;
     world.Data.ForEach(
         "SELECT gift_type_id FROM gifts WHERE gift_id = ? AND guild_id = ? AND expires_at > ? AND NOT "
-        "EXISTS (SELECT 1 FROM gift_claims c WHERE c.gift_id = gifts.gift_id AND c.user_id = ?)",
+        "EXISTS (SELECT 1 FROM gift_claims c WHERE c.gift_id = gifts.gift_id AND c.user_id = ?)" +
+            std::string(GivenToMember),
         [&](const Database::Row& row) { typeID = static_cast<int>(row.Int(0)); }, giftID, guildID, Now(),
-        Self(session).UserID);
+        Self(session).UserID, GiftLifetime.Ticks, Self(session).UserID);
     const Ptr<const GuildGiftRow> row = typeID ? session.Tables().GuildGifts.Find(*typeID) : nullptr;
     if (!row || !row->PersonalReward) {
         return std::nullopt;
@@ -1254,7 +1287,74 @@ void MakeBotWorld(World& world) {
     world.Data.Run("INSERT INTO meta VALUES ('bot_guilds', 1)");
 }
 
-// Now and then a bot requests cards, donates to a request of its guild or helps.
+// A gift that a bot won or bought, as a player's win or purchase would bring it. Only won ones, when asked.
+void BotGift(World& world, int64_t guildID, const Player& bot, bool won = false) {
+    const GameTables& tables = world.Sheets.Tables();
+    std::vector<Ptr<const GuildGiftRow>> gifts;
+    for (const Ptr<const GuildGiftRow> gift : tables.GuildGifts) {
+        if (gift->Placement == Gift::Placement::Free || (!won && gift->Placement == Gift::Placement::Premium)) {
+            gifts.push_back(gift);
+        }
+    }
+    if (gifts.empty()) {
+        return;
+    }
+    const GuildGiftRow& gift = *gifts[Dice().Range(0, static_cast<int>(gifts.size()))];
+    std::optional<int> offerID;
+    if (gift.Placement == Gift::Placement::Premium) {
+        for (const Ptr<const OfferRow> offer : tables.Offers) {
+            if (offer->GuildReward.Get() == &gift) {
+                offerID = offer->ID;
+                break;
+            }
+        }
+    }
+    AddGift(world, guildID, gift, bot.UserID, offerID);
+    Credit(world, guildID, gift, bot.UserID);
+}
+
+// A player who joins a guild of bots finds something to give to and something to help with: a bot asks for a card that
+// the newcomer holds, if there is one, and for help with a chest, unless bots have such requests open already.
+void WelcomeNewcomer(World& world, int64_t guildID, const Player& newcomer) {
+    const GameTables& tables = world.Sheets.Tables();
+    std::vector<int> bots;
+    for (const int member : GuildWorld::MemberIDs(world, guildID)) {
+        if (const Shared<Player> player = world.Players.Find(member); player && player->IsBot) {
+            bots.push_back(member);
+        }
+    }
+    if (bots.empty() || newcomer.IsBot) {
+        return;
+    }
+    const std::string openOfBots = "WHERE guild_id = ? AND count < max_count AND user_id IN (SELECT user_id FROM "
+                                   "members WHERE guild_id = ? AND user_id != ?)";
+    if (!world.Data.Int("SELECT 1 FROM donation_requests " + openOfBots, guildID, guildID, newcomer.UserID)) {
+        Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
+        Ptr<const ItemRow> card;
+        for (const Zarn::Protocol::Item& item : newcomer.Items) {
+            const Ptr<const ItemRow> row = tables.Items.Find(item.TypeID);
+            if (row && item.Count > 0 && row->CanRequest.value_or(false) &&
+                DonationRowFor(tables, *ArenaOf(world, bot), *row)) {
+                card = row;
+                break;
+            }
+        }
+        if (card) {
+            PlaceDonationRequest(world, guildID, bot.UserID, *card,
+                                 DonationRowFor(tables, *ArenaOf(world, bot), *card)->RequestCount);
+        }
+    }
+    const auto chest = std::ranges::find_if(
+        tables.Items, [](const Ptr<const ItemRow> item) { return static_cast<bool>(item.As<LootBoxItemRow>()); });
+    if (chest != tables.Items.end() &&
+        !world.Data.Int("SELECT 1 FROM help_requests " + openOfBots, guildID, guildID, newcomer.UserID)) {
+        const int bot = bots[Dice().Range(0, static_cast<int>(bots.size()))];
+        PlaceHelpRequest(world, guildID, bot, 0, (*chest)->ID);
+    }
+}
+
+// Now and then a bot requests cards, donates to a request of its guild, gives a gift or helps. A guild without a gift
+// gets a won one at once, so that a player who has just joined sees some.
 void LiveBots(World& world) {
     const GameTables& tables = world.Sheets.Tables();
     const int64_t now = Now();
@@ -1269,12 +1369,35 @@ void LiveBots(World& world) {
                 bots.push_back(member);
             }
         }
+        if (bots.empty()) {
+            continue;
+        }
+        if (!world.Data.Int("SELECT 1 FROM gifts WHERE guild_id = ? AND expires_at > ?" + std::string(GivenToMember) +
+                                " LIMIT 1",
+                            membership->GuildID, now, GiftLifetime.Ticks, userID)) {
+            BotGift(world, membership->GuildID,
+                    *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]), true);
+        }
+        // About twice a minute per guild with a player online, a bot comes, goes, starts or ends a battle.
+        if (Dice().Range(0, 150) == 0) {
+            Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
+            auto& presence = world.BotPresence[bot.UserID];
+            const bool leaves = Dice().Range(0, 2) == 0;
+            presence = presence == Member::OnlineStatusType::Offline ? Member::OnlineStatusType::Online
+                       : presence == Member::OnlineStatusType::Playing
+                           ? Member::OnlineStatusType::Online
+                           : (leaves ? Member::OnlineStatusType::Offline : Member::OnlineStatusType::Playing);
+            if (presence == Member::OnlineStatusType::Offline) {
+                bot.LastSeen = Clock::UtcNow();
+            }
+            GuildWorld::TellPresence(world, bot);
+        }
         // About once a minute per guild with a player online.
-        if (bots.empty() || Dice().Range(0, 300) != 0) {
+        if (Dice().Range(0, 300) != 0) {
             continue;
         }
         Player& bot = *world.Players.Find(bots[Dice().Range(0, static_cast<int>(bots.size()))]);
-        switch (Dice().Range(0, 3)) {
+        switch (Dice().Range(0, 4)) {
         case 0: {
             std::vector<Ptr<const ItemRow>> cards;
             for (const Ptr<const ItemRow> item : tables.Items) {
@@ -1299,6 +1422,7 @@ void LiveBots(World& world) {
             }
             break;
         }
+        case 2: BotGift(world, membership->GuildID, bot); break;
         default: HelpAll(world, bot); break;
         }
         (void)now;
@@ -1308,23 +1432,30 @@ void LiveBots(World& world) {
 // Resets the weekly contributions, and lets gifts expire.
 void KeepGuilds(World& world) {
     const int64_t now = Now();
-    world.Data.Run("UPDATE members SET donations = 0, helps = 0, keys = 0, shards = 0 WHERE guild_id IN (SELECT "
-                   "guild_id FROM guilds WHERE contributions_since + ? <= ?)",
-                   ContributionPeriod.Ticks, now);
-    world.Data.Run("UPDATE guilds SET contributions_since = ? WHERE contributions_since + ? <= ?", now,
-                   ContributionPeriod.Ticks, now);
+    ResetContributions(world.Data, now);
     world.Data.Run("DELETE FROM gifts WHERE expires_at <= ?", now);
     LiveBots(world);
 }
 
 } // namespace
 
-// A free gift for the winner's guild, as a ranked victory in an arena with a victory gift brings.
-void GiveGuildGift(World& world, int userID, const GuildGiftRow& gift) {
+void GiveGuildGift(World& world, int userID, const GuildGiftRow& gift, std::optional<int> offerID) {
     if (const auto membership = GuildWorld::MembershipOf(world, userID)) {
+        AddGift(world, membership->GuildID, gift, userID, offerID);
         Credit(world, membership->GuildID, gift, userID);
-        AddGift(world, membership->GuildID, gift, userID, std::nullopt);
     }
+}
+
+bool AddToGuildInventory(World& world, int userID, const ItemRow& item, int count) {
+    const GameTables& tables = world.Sheets.Tables();
+    const auto membership = GuildWorld::MembershipOf(world, userID);
+    const bool key = &item == tables.WellKnown[CurrencyItemRow::GuildGiftKey].Get();
+    const bool shard = &item == tables.WellKnown[CurrencyItemRow::GuildGiftShard].Get();
+    if (!membership || !(key || shard)) {
+        return false;
+    }
+    AddKeysAndShards(world, membership->GuildID, key ? count : 0, shard ? count : 0);
+    return true;
 }
 
 void RegisterGuilds(Handlers& handlers) {

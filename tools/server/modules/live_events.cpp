@@ -5,8 +5,10 @@
 #include "game/data/rows/item_rows.h"
 #include "protocol/events.h"
 #include "protocol/leaderboards.h"
+#include "server/modules/rankings.h"
 #include "server/rules/battle_record.h"
 #include "server/rules/belongings.h"
+#include "server/rules/bots.h"
 #include "server/rules/live_events.h"
 #include "server/rules/standing.h"
 #include "zarn/core/utils/xoshiro128.h"
@@ -158,12 +160,16 @@ void OnGetGuildLeaderboard(Session& session, const Protocol::GetGuildLeaderboard
     for (size_t i = 0; i < names.size(); ++i) {
         const double rating = std::round(Spread(dice, 500, 30000));
         const double gift = std::round(Spread(dice, 0, 2400));
+        // Rows 1-6 of the sheets: light icons on dark grounds, so that every icon is seen.
+        const int icon = 1 + static_cast<int>(dice.Value() % 6);
+        const int iconColor = 1 + static_cast<int>(dice.Value() % 6);
+        const int ground = 1 + static_cast<int>(dice.Value() % 6);
         entries.push_back({.GuildID = static_cast<int64_t>(9000 + i),
                            .Name = names[i],
                            .Value = request.Type == Protocol::GuildLeaderboard::LeaderboardType::Gift ? gift : rating,
-                           .IconID = static_cast<int>(dice.Value() % 6),
-                           .IconColorID = static_cast<int>(dice.Value() % 6),
-                           .BackgroundColorID = static_cast<int>(dice.Value() % 6)});
+                           .IconID = icon,
+                           .IconColorID = iconColor,
+                           .BackgroundColorID = ground});
     }
     std::ranges::stable_sort(entries, std::greater{}, &Protocol::GuildLeaderboardEntry::Value);
     for (size_t i = 0; i < entries.size(); ++i) {
@@ -236,6 +242,38 @@ void RegisterLiveEvents(Handlers& handlers) {
     handlers.On(&OnGetEventLeaderboard);
     handlers.On(&OnGetEventCalendar);
     handlers.On(&OnGetBattleLog);
+}
+
+std::optional<Protocol::PlayerProfile> RankedProfile(Session& session, int userID) {
+    for (const Protocol::BattleLogEntry& entry : session.GetPlayer().BattleLog) {
+        for (const Protocol::BattleLogPlayerEntry& side : entry.Players) {
+            if (side.Profile && side.Profile->UserID == userID) {
+                return *side.Profile;
+            }
+        }
+    }
+    const std::vector<Ranked> roster = Roster(session);
+    const auto bot = std::ranges::find(roster, userID, &Ranked::UserID);
+    if (bot == roster.end() || userID == session.GetPlayer().UserID) {
+        return std::nullopt;
+    }
+    const GameTables& tables = session.Tables();
+    const auto seed = static_cast<uint32_t>(userID);
+    Protocol::PlayerProfile profile{
+        .UserID = userID,
+        .UserName = bot->Name,
+        .CountryCode = bot->Country,
+        .Rating = bot->Rating,
+        .XP = bot->XP,
+        .Items = Bots::DecksFor(tables, bot->Rating, seed),
+        .IsBot = true,
+        .PlayerTag = Standing::TagOf(userID),
+    };
+    Zarn::Xoshiro128 dice(seed);
+    for (const Ptr<const StatisticsItemRow> counter : tables.StatisticsItems) {
+        profile.Statistics.push_back({.TypeID = counter->ID, .Count = static_cast<int>(dice.Value() % 40)});
+    }
+    return profile;
 }
 
 } // namespace Server

@@ -9,6 +9,7 @@
 #include "server/database.h"
 #include "server/rules/belongings.h"
 #include "server/rules/chat_store.h"
+#include "server/rules/live_events.h"
 
 namespace Server {
 namespace {
@@ -123,8 +124,16 @@ void OnDebugSetCampaignProgress(Session& session, const Protocol::DebugSetCampai
     }
 }
 
+void OnDebugTriggerEvent(Session& session, const Protocol::DebugTriggerEvent& request) {
+    LiveEvents::Trigger(session, request.TypeID);
+}
+
 void OnDebugAddInventory(Session& session, const Protocol::Guilds::DebugAddInventory& request) {
     World& world = session.GetWorld();
+    if (const Ptr<const ItemRow> item = session.Tables().Items.Find(request.ItemTypeID);
+        item && AddToGuildInventory(world, session.GetPlayer().UserID, *item, request.Count)) {
+        return;
+    }
     const std::optional<int64_t> guild =
         world.Data.Int("SELECT guild_id FROM members WHERE user_id = ?", session.GetPlayer().UserID);
     if (guild && session.Tables().Items.Find(request.ItemTypeID)) {
@@ -145,6 +154,7 @@ void RegisterModeration(Handlers& handlers) {
     handlers.On(&OnDebugSetRating);
     handlers.On(&OnDebugSetCampaignProgress);
     handlers.On(&OnDebugAddInventory);
+    handlers.On(&OnDebugTriggerEvent);
 }
 
 } // namespace Server

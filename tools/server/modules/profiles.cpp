@@ -2,6 +2,7 @@
 
 #include "game/data/rows/config_rows.h"
 #include "platform/text/unicode.h"
+#include "server/modules/rankings.h"
 #include "server/rules/belongings.h"
 #include "server/rules/bots.h"
 #include "server/rules/chat_store.h"
@@ -39,6 +40,8 @@ void OnGetPlayerProfile(Session& session, const Protocol::GetPlayerProfile& requ
             }
         }
         session.Send(profile);
+    } else if (const std::optional<Protocol::PlayerProfile> ranked = RankedProfile(session, request.UserID)) {
+        session.Send(*ranked);
     }
 }
 

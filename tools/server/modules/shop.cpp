@@ -2,6 +2,7 @@
 
 #include "game/data/bundles.h"
 #include "game/data/rows/bundle_rows.h"
+#include "game/data/rows/event_rows.h"
 #include "game/data/rows/level_rows.h"
 #include "game/data/rows/quest_rows.h"
 #include "game/data/rows/shop_rows.h"
@@ -92,15 +93,26 @@ bool Holds(const ConditionRow& condition, const Player& player) {
 }
 
 bool IsOffered(const OfferRow& row, const Player& player) {
-    return std::ranges::all_of(row.Prerequisites,
-                               [&](Ptr<const ConditionRow> condition) { return Holds(*condition, player); });
+    return player.AllOffers || std::ranges::all_of(row.Prerequisites, [&](Ptr<const ConditionRow> condition) {
+               return Holds(*condition, player);
+           });
 }
 
 // Every offer of every placement that the sheets hold and whose prerequisites the player meets, with what the player
 // has bought of it kept.
 void RefreshOffers(const GameTables& tables, Player& player) {
     std::vector<Protocol::Offer> offers;
+    // The placements of an event are on sale only while it runs, which the events' rules look after.
+    const auto ofEvent = [&](Ptr<const OfferPlacementRow> placement) {
+        return std::ranges::any_of(
+            tables.Events, [&](Ptr<const EventRow> event) { return std::ranges::count(event->Offers, placement); });
+    };
+    std::ranges::copy_if(player.Offers, std::back_inserter(offers),
+                         [](const Protocol::Offer& offer) { return offer.EventID.has_value(); });
     for (const Ptr<const OfferPlacementRow> placement : tables.OfferPlacements) {
+        if (ofEvent(placement)) {
+            continue;
+        }
         for (const OfferPlacementRow::Group& group : placement->Offers) {
             for (const Ptr<const OfferRow> row : group.Offers) {
                 if (!IsOffered(*row, player)) {
@@ -162,6 +174,10 @@ void Deliver(Session& session, Protocol::Offer& offer) {
     ++offer.PurchasedCount;
     session.Notify(Protocol::OfferStateChanged{.OfferID = offer.OfferID, .PurchasedCount = offer.PurchasedCount});
     const auto row = session.Tables().Offers.Find(offer.OfferTypeID);
+    // An offer with a guild gift gives every member of the buyer's guild one.
+    if (row && row->GuildReward) {
+        GiveGuildGift(session.GetWorld(), session.GetPlayer().UserID, *row->GuildReward, row->ID);
+    }
     if (row && row->RemoveConsumed && offer.PurchaseLimit && offer.PurchasedCount >= *offer.PurchaseLimit) {
         const int64_t id = offer.OfferID;
         std::erase_if(session.GetPlayer().Offers, [id](const Protocol::Offer& gone) { return gone.OfferID == id; });
@@ -307,9 +323,29 @@ void PushNewOffers(Session& session) {
     }
 }
 
+// Every offer of every placement, whatever its prerequisites, from now on, each as if never bought; the client
+// hears of each change on its own.
 void OnDebugTriggerAllOffers(Session& session, const Protocol::DebugTriggerAllOffers&) {
-    session.GetPlayer().Offers.clear();
-    SendOffers(session);
+    Player& player = session.GetPlayer();
+    const std::vector<Protocol::Offer> before = player.Offers;
+    player.AllOffers = true;
+    for (Protocol::Offer& offer : player.Offers) {
+        offer.PurchasedCount = 0;
+    }
+    RefreshOffers(session.Tables(), player);
+    for (const Protocol::Offer& old : before) {
+        const Protocol::Offer* now = FindOffer(player, old.OfferID);
+        if (!now) {
+            session.Notify(Protocol::RemoveOffer{.OfferID = old.OfferID});
+        } else if (now->PurchasedCount != old.PurchasedCount) {
+            session.Notify(Protocol::OfferStateChanged{.OfferID = now->OfferID, .PurchasedCount = now->PurchasedCount});
+        }
+    }
+    for (const Protocol::Offer& offer : player.Offers) {
+        if (std::ranges::count(before, offer.OfferID, &Protocol::Offer::OfferID) == 0) {
+            session.Notify(offer);
+        }
+    }
 }
 
 void OnSetOfferSeen(Session& session, const Protocol::SetOfferSeen& seen) {

@@ -147,6 +147,23 @@ Protocol::OpponentFound MakeOpponent(World& world, Player& player) {
     };
 }
 
+std::vector<ItemLevelPair> DecksFor(const GameTables& tables, float rating, uint32_t seed) {
+    const ArenaRow& arena = *Standing::ArenaFor(tables, rating);
+    // The picks draw from the thread's generator, which is lent a seeded one meanwhile.
+    const Zarn::Xoshiro128 kept = std::exchange(Dice(), Zarn::Xoshiro128(seed));
+    std::vector<ItemLevelPair> items;
+    const auto addDeck = [&](const auto& cards, const Ptr<const InventoryContextRow>& context) {
+        const auto deck = PickDeck(cards, *tables.WellKnown[context], arena, 1);
+        items.insert(items.end(), deck.begin(), deck.end());
+    };
+    addDeck(tables.HeroItems, InventoryContextRow::LoadoutHero);
+    addDeck(tables.GearItems, InventoryContextRow::LoadoutGear);
+    addDeck(tables.ProjectileItems, InventoryContextRow::LoadoutProjectile);
+    addDeck(tables.LevelBlockItems, InventoryContextRow::LoadoutLevelBlock);
+    Dice() = kept;
+    return items;
+}
+
 BattleState::GameState OpeningState(const GameTables& tables, const Protocol::DefenderLayout& layout,
                                     float healthMultiplier) {
     BattleState::GameState state{.CurrentTurn = 1};

@@ -96,6 +96,22 @@ std::optional<Protocol::ChatGroup> Find(World& world, int userID, int64_t groupI
     return std::nullopt;
 }
 
+void EnterGuildChat(World& world, int userID, int64_t guildID) {
+    const auto session = world.Sessions.find(userID);
+    if (session == world.Sessions.end()) {
+        return;
+    }
+    if (std::optional<Protocol::ChatGroup> group = Find(world, userID, GuildChatOf(guildID))) {
+        session->second->Notify(Protocol::AddChatGroup{.Group = MakeShared<Protocol::ChatGroup>(std::move(*group))});
+    }
+}
+
+void LeaveGuildChat(World& world, int userID, int64_t guildID) {
+    if (const auto session = world.Sessions.find(userID); session != world.Sessions.end()) {
+        session->second->Notify(Protocol::RemoveChatGroup{.GroupID = GuildChatOf(guildID)});
+    }
+}
+
 std::vector<int> MembersOf(World& world, int64_t groupID) {
     std::vector<int> members;
     if (groupID == GlobalGroupID || groupID == PublicInboxID) {

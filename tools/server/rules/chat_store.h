@@ -34,6 +34,10 @@ void Deliver(World& world, int64_t groupID, const Protocol::ChatMessage& message
 
 bool IsModerator(World& world, int userID);
 
+// A player who has just come into a guild, or left it, gains or loses its chat at once, when online.
+void EnterGuildChat(World& world, int userID, int64_t guildID);
+void LeaveGuildChat(World& world, int userID, int64_t guildID);
+
 // The private group of two players, made on the first call.
 int64_t PrivateGroupOf(World& world, int userA, int userB);
 Protocol::ChatGroup PrivateGroup(World& world, int64_t groupID);

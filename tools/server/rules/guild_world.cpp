@@ -38,18 +38,53 @@ std::string TagOf(int64_t guildID) {
     return fmt::format("G{:06X}", static_cast<uint32_t>(guildID) * 40503u % 0x1000000u);
 }
 
+OnlineStatusType PresenceOf(World& world, const Player& player) {
+    if (player.IsBot) {
+        // About one bot in ten plays and two more are about, until the world's ticks change that.
+        const auto [at, added] = world.BotPresence.try_emplace(player.UserID, OnlineStatusType::Offline);
+        if (added) {
+            const uint32_t roll = static_cast<uint32_t>(player.UserID) * 2654435761u >> 16;
+            at->second = roll % 10 == 0  ? OnlineStatusType::Playing
+                         : roll % 10 < 3 ? OnlineStatusType::Online
+                                         : OnlineStatusType::Offline;
+        }
+        return at->second;
+    }
+    if (!world.Sessions.contains(player.UserID)) {
+        return OnlineStatusType::Offline;
+    }
+    return world.Playing.contains(player.UserID) ? OnlineStatusType::Playing : OnlineStatusType::Online;
+}
+
+void TellPresence(World& world, const Player& player) {
+    if (const auto membership = MembershipOf(world, player.UserID)) {
+        const OnlineStatusType status = PresenceOf(world, player);
+        Tell(world, membership->GuildID,
+             Protocol::Guilds::MemberChanged{.UserID = player.UserID,
+                                             .LastSeen = status == OnlineStatusType::Offline ? player.LastSeen
+                                                                                             : Clock::UtcNow(),
+                                             .OnlineStatus = status},
+             RoleType::Member, player.UserID);
+    }
+}
+
+void SetPlaying(World& world, int userID, bool playing) {
+    const bool changed = playing ? world.Playing.insert(userID).second : world.Playing.erase(userID) > 0;
+    if (const Shared<Player> player = world.Players.Find(userID); changed && player) {
+        TellPresence(world, *player);
+    }
+}
+
 Protocol::Guilds::Member MemberOf(World& world, const Player& player, RoleType role) {
-    const auto session = world.Sessions.find(player.UserID);
-    const bool online = session != world.Sessions.end();
+    const OnlineStatusType status = PresenceOf(world, player);
     return {
         .UserID = player.UserID,
         .Name = player.UserName,
         .Role = role,
         .CountryCode = player.CountryCode,
         .Rating = player.Rating,
-        .LastSeen = online ? Clock::UtcNow() : player.LastSeen,
-        .OnlineStatus = online ? Protocol::Guilds::Member::OnlineStatusType::Online
-                               : Protocol::Guilds::Member::OnlineStatusType::Offline,
+        .LastSeen = status == OnlineStatusType::Offline ? player.LastSeen : Clock::UtcNow(),
+        .OnlineStatus = status,
     };
 }
 

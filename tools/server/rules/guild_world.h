@@ -21,6 +21,15 @@ bool Exists(World& world, int64_t guildID);
 std::optional<int64_t> FindByTag(World& world, const std::string& tag);
 std::string TagOf(int64_t guildID);
 
+using OnlineStatusType = Protocol::Guilds::Member::OnlineStatusType;
+
+// Offline without a connection, playing during a battle. A bot's is the world's to decide.
+OnlineStatusType PresenceOf(World& world, const Player& player);
+// Marks the start and the end of a player's battle, and tells his guild.
+void SetPlaying(World& world, int userID, bool playing);
+// Tells the guild of a changed presence.
+void TellPresence(World& world, const Player& player);
+
 Protocol::Guilds::Member MemberOf(World& world, const Player& player, RoleType role);
 // Empty when there is no such guild.
 Shared<Protocol::Guilds::Guild> Load(World& world, int64_t guildID);

@@ -5,9 +5,13 @@
 #include "game/data/rows/event_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/data/rows/quest_rows.h"
+#include "game/data/rows/shop_rows.h"
+#include "protocol/campaigns.h"
+#include "protocol/offers.h"
 #include "server/rules/belongings.h"
 #include "server/rules/standing.h"
 #include "zarn/core/utils/xoshiro128.h"
+#include "zarn/data/framework_rows.h"
 #include "zarn/protocol/inventory.h"
 
 namespace Server::LiveEvents {
@@ -20,6 +24,7 @@ using Trigger = TriggerRow::TriggerType;
 constexpr int RankedWinPoints = 50;
 constexpr int RankedLossPoints = 20;
 constexpr int SpinPoints = 10;
+constexpr int CampaignWinPoints = 60;
 
 int64_t EventIDOf(const EventRow& row, DateTime start) {
     return int64_t{row.ID} * 1'000'000 + (start.Ticks / TimeSpan::TicksPerDay) % 1'000'000;
@@ -151,8 +156,90 @@ void AddQuestsAndMinigames(Session& session, const Protocol::Event& event, const
     }
 }
 
+// What an offer of an event holds is drawn once from its row, as in the shop.
+std::vector<Protocol::ItemCountPair> OfferItems(const OfferRow& row) {
+    ItemTotals totals;
+    Zarn::Xoshiro128 random(row.ID);
+    for (const BundleReward& reward : row.Reward) {
+        if (reward.Bundle) {
+            Bundles::Simplify(Bundles::Evaluate(reward.Bundle, reward.Count, reward.Multiplier, &random), totals);
+        }
+    }
+    std::vector<Protocol::ItemCountPair> items;
+    for (const auto& [typeID, count] : totals) {
+        items.push_back({.TypeID = typeID, .Count = count});
+    }
+    return items;
+}
+
+// The offers of the event's placements are on sale while it runs, numbered by the event and their place in it.
+void SyncOffers(Session& session, const Protocol::Event& event) {
+    Player& player = session.GetPlayer();
+    const auto row = RowOf(session.Tables(), event);
+    const bool onSale = event.State == EventState::Active && row;
+    if (!onSale) {
+        std::erase_if(player.Offers, [&](const Protocol::Offer& offer) {
+            const bool gone = offer.EventID == event.EventID;
+            if (gone) {
+                session.Notify(Protocol::RemoveOffer{.OfferID = offer.OfferID});
+            }
+            return gone;
+        });
+        return;
+    }
+    int index = 0;
+    for (const Ptr<const OfferPlacementRow> placement : row->Offers) {
+        for (const OfferPlacementRow::Group& group : placement->Offers) {
+            for (const Ptr<const OfferRow> offerRow : group.Offers) {
+                const int64_t offerID = event.EventID * 100 + index++;
+                if (std::ranges::count(player.Offers, offerID, &Protocol::Offer::OfferID) > 0) {
+                    continue;
+                }
+                Protocol::Offer offer{.OfferID = offerID,
+                                      .PlacementID = placement->ID,
+                                      .EventID = event.EventID,
+                                      .IAPID = offerRow->IAP ? std::optional(offerRow->IAP->ID) : std::nullopt,
+                                      .Items = OfferItems(*offerRow),
+                                      .PurchaseLimit = offerRow->MaxCount,
+                                      .OfferTypeID = offerRow->ID};
+                if (offerRow->AutoSeen) {
+                    offer.Flags |= Protocol::OfferFlags::Seen;
+                }
+                if (!offerRow->IAP && offerRow->Price) {
+                    offer.Price = MakeShared<Protocol::ItemCountPair>(
+                        Protocol::ItemCountPair{offerRow->Price->Item->ID, offerRow->Price->Count});
+                }
+                player.Offers.push_back(offer);
+                session.Notify(offer);
+            }
+        }
+    }
+}
+
+// Each campaign of the event is the player's own for as long as the event lasts.
+void AddCampaigns(Session& session, const Protocol::Event& event, const EventRow& row) {
+    Player& player = session.GetPlayer();
+    int index = 0;
+    for (const Ptr<const CampaignRow> campaign : row.Campaigns) {
+        Protocol::Campaign added{
+            .TypeID = campaign->ID, .CampaignID = event.EventID * 10 + index++, .EventID = event.EventID};
+        if (std::ranges::count(player.Campaigns, added.CampaignID, &Protocol::Campaign::CampaignID) == 0) {
+            player.Campaigns.push_back(added);
+            session.Notify(added);
+        }
+    }
+}
+
 void RemoveWithEvent(Session& session, int64_t eventID) {
     Player& player = session.GetPlayer();
+    SyncOffers(session, Protocol::Event{.EventID = eventID, .State = EventState::Removed});
+    std::erase_if(player.Campaigns, [&](const Protocol::Campaign& campaign) {
+        const bool gone = campaign.EventID == eventID;
+        if (gone) {
+            session.Notify(Protocol::RemoveCampaign{.CampaignID = campaign.CampaignID});
+        }
+        return gone;
+    });
     session.Notify(Protocol::RemoveEvent{.EventID = eventID});
     std::erase_if(player.EventQuests, [&](const Protocol::Quest& quest) {
         const bool gone = quest.EventID == eventID;
@@ -178,8 +265,25 @@ void RemoveWithEvent(Session& session, int64_t eventID) {
     });
 }
 
-std::vector<Protocol::Event> Due(const GameTables& tables, DateTime epoch, DateTime now) {
+// Events started by hand are numbered apart from the scheduled ones, which count days.
+constexpr int64_t TriggeredIDBase = int64_t{1} << 40;
+
+EventState StateAt(const Protocol::Event& event, DateTime now) {
+    return now < event.StartTime ? EventState::Announced : now < event.EndTime ? EventState::Active : EventState::Ended;
+}
+
+TimeSpan DurationOf(const EventRow& row) {
+    return std::max(row.Duration.value_or(Day * 3), TimeSpan{TimeSpan::TicksPerHour});
+}
+
+std::vector<Protocol::Event> Due(const GameTables& tables, const Player& player, DateTime epoch, DateTime now) {
     std::vector<Protocol::Event> due;
+    for (Protocol::Event event : player.TriggeredEvents) {
+        if (now < event.RemoveTime && tables.Events.Find(event.TypeID)) {
+            event.State = StateAt(event, now);
+            due.push_back(event);
+        }
+    }
     for (const Ptr<const EventRow> row : tables.Events) {
         // Events without a look of their own start otherwise, as a purchase does.
         if (!row->EventUI) {
@@ -191,13 +295,11 @@ std::vector<Protocol::Event> Due(const GameTables& tables, DateTime epoch, DateT
             }
             Protocol::Event event{.EventID = EventIDOf(*row, occurrence.Start),
                                   .TypeID = row->ID,
-                                  .State = now < occurrence.Start ? EventState::Announced
-                                           : now < occurrence.End ? EventState::Active
-                                                                  : EventState::Ended,
                                   .AnnounceTime = occurrence.Start - AnnouncedFor,
                                   .StartTime = occurrence.Start,
                                   .EndTime = occurrence.End,
                                   .RemoveTime = occurrence.End + KeptAfterEnd};
+            event.State = StateAt(event, now);
             if (const auto parent = ParentOf(tables, *row)) {
                 event.ParentID = EventIDOf(*parent, occurrence.Start);
             }
@@ -231,7 +333,7 @@ std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, 
     if (const auto parent = ParentOf(tables, row)) {
         return Schedule(tables, *parent, epoch, from, to);
     }
-    const TimeSpan duration = std::max(row.Duration.value_or(Day * 3), TimeSpan{TimeSpan::TicksPerHour});
+    const TimeSpan duration = DurationOf(row);
     const bool daily = duration <= Day;
     const TimeSpan period = daily ? Day : duration + Day * 4;
     const DateTime first = epoch - Day * (daily ? 0 : IndexOf(tables, row) % 2);
@@ -249,7 +351,9 @@ std::vector<Occurrence> Schedule(const GameTables& tables, const EventRow& row, 
 void Run(Session& session) {
     Player& player = session.GetPlayer();
     const GameTables& tables = session.Tables();
-    const std::vector<Protocol::Event> due = Due(tables, EpochOf(player), Clock::UtcNow());
+    const DateTime now = Clock::UtcNow();
+    std::erase_if(player.TriggeredEvents, [&](const Protocol::Event& event) { return now >= event.RemoveTime; });
+    const std::vector<Protocol::Event> due = Due(tables, player, EpochOf(player), now);
     std::vector<int64_t> gone;
     for (const Protocol::Event& event : player.LiveEvents) {
         if (std::ranges::find(due, event.EventID, &Protocol::Event::EventID) == due.end()) {
@@ -265,13 +369,60 @@ void Run(Session& session) {
             if (known->State != event.State) {
                 known->State = event.State;
                 session.Notify(Protocol::EventStateChanged{.EventID = event.EventID, .State = event.State});
+                SyncOffers(session, event);
             }
         } else if (const auto row = RowOf(tables, event)) {
             player.LiveEvents.push_back(event);
             session.Notify(event);
             AddQuestsAndMinigames(session, event, *row);
+            AddCampaigns(session, event, *row);
+            SyncOffers(session, event);
         }
     }
+}
+
+bool Trigger(Session& session, int typeID) {
+    const GameTables& tables = session.Tables();
+    Ptr<const EventRow> row = tables.Events.Find(typeID);
+    // A child runs with its parent.
+    while (const auto parent = row ? ParentOf(tables, *row) : nullptr) {
+        row = parent;
+    }
+    if (!row) {
+        return false;
+    }
+    Run(session);
+    Player& player = session.GetPlayer();
+    const bool running = std::ranges::any_of(player.LiveEvents, [&](const Protocol::Event& event) {
+        return event.TypeID == row->ID && event.State == EventState::Active;
+    });
+    if (running) {
+        return false;
+    }
+    const DateTime now = Clock::UtcNow();
+    const int64_t number = TriggeredIDBase + (now.Ticks / TimeSpan::TicksPerSecond) % 1'000'000;
+    const auto start = [&](const EventRow& started, std::optional<int64_t> parentID) {
+        Protocol::Event event{.EventID = number + int64_t{started.ID} * 1'000'000,
+                              .TypeID = started.ID,
+                              .State = EventState::Active,
+                              .AnnounceTime = now,
+                              .StartTime = now,
+                              .EndTime = now + DurationOf(*row),
+                              .RemoveTime = now + DurationOf(*row) + KeptAfterEnd,
+                              .ParentID = parentID};
+        if (!FindEvent(player, event.EventID)) {
+            player.TriggeredEvents.push_back(event);
+        }
+        return event.EventID;
+    };
+    const int64_t parentID = start(*row, std::nullopt);
+    for (const Ptr<const EventRow> other : tables.Events) {
+        if (ParentOf(tables, *other) == row) {
+            start(*other, parentID);
+        }
+    }
+    Run(session);
+    return true;
 }
 
 void Stream(Session& session) {
@@ -304,8 +455,16 @@ void OnRankedBattle(Session& session, bool won) {
     }
 }
 
-void OnCampaignLevelWon(Session& session) {
+void OnCampaignLevelWon(Session& session, std::optional<int64_t> campaignEventID) {
     Run(session);
+    // A competition on a campaign counts the levels won in it.
+    if (const Protocol::Event* event = campaignEventID ? FindEvent(session.GetPlayer(), *campaignEventID) : nullptr) {
+        const auto row = RowOf(session.Tables(), *event);
+        if (event->State == EventState::Active && row && row->Leaderboard) {
+            GivePoints(session, *session.Tables().WellKnown[CurrencyItemRow::EventPoint], event->EventID,
+                       CampaignWinPoints);
+        }
+    }
     for (Protocol::Quest& quest : session.GetPlayer().EventQuests) {
         const auto row = session.Tables().Quests.Find(quest.TypeID);
         const auto trigger = row ? FirstTrigger(*row) : nullptr;

@@ -28,12 +28,16 @@ Ptr<const EventRow> ParentOf(const GameTables& tables, const EventRow& row);
 
 // Brings the player's events up to the clock; tells the client of each change once it has joined.
 void Run(Session& session);
+// A developer's start of the event of a row, now and for its usual length, with its children. Nothing when the
+// row is unknown or its event already runs.
+bool Trigger(Session& session, int typeID);
 // The events before their quests and minigames, for a join.
 void Stream(Session& session);
 
 // What battles do to quests and points.
 void OnRankedBattle(Session& session, bool won);
-void OnCampaignLevelWon(Session& session);
+// A win in an event's campaign also counts for that event.
+void OnCampaignLevelWon(Session& session, std::optional<int64_t> campaignEventID);
 
 void OnClaimQuest(Session& session, const Protocol::ClaimQuest& claim);
 void OnPlayMinigame(Session& session, const Protocol::PlayMinigame& play);

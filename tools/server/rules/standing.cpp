@@ -36,7 +36,8 @@ Ptr<const CampaignLevelRow> NextStep(const GameTables& tables, const Protocol::C
     if (!row || row->Tiers.empty()) {
         return nullptr;
     }
-    const auto& steps = row->Tiers.front()->CampaignLevels;
+    const int tier = std::clamp(campaign.TierIndex.value_or(0), 0, static_cast<int>(row->Tiers.size()) - 1);
+    const auto& steps = row->Tiers[tier]->CampaignLevels;
     const bool wraps = row->LevelMode == CampaignRow::LevelModeType::Wrap && !steps.empty();
     return wraps || campaign.LastCompleted < std::ssize(steps) ? steps[campaign.LastCompleted % steps.size()] : nullptr;
 }

@@ -15,8 +15,15 @@ void IngameCamera::SetDimming(bool enable) {
 }
 
 void OrthographicCameraFitter::Fit() {
-    if (m_camera) {
-        const float narrowness = (Screen::Size.y / Screen::Size.x) / (m_area.y / m_area.x);
-        m_camera->m_orthographicSize = std::max(1.0f, narrowness) * m_area.y * 0.5f;
+    if (!m_camera) {
+        return;
+    }
+    const float tallness = Screen::Size.y / Screen::Size.x;
+    const float narrowness = tallness / (m_area.y / m_area.x);
+    const float size = std::max(1.0f, narrowness) * m_area.y * 0.5f;
+    m_camera->m_orthographicSize = size;
+    if (Object& lens = m_camera->Owner(); &lens != &Owner()) {
+        const Vec2 view(2 * size / tallness, 2 * size);
+        lens.SetLocalPosition((view - m_area) * (Vec2(0.5f) - m_alignment));
     }
 }

@@ -22,6 +22,9 @@ class OrthographicCameraFitter : public Component {
 public:
     Ref<CameraRig> m_camera;
     Vec2 m_area{1};
+    // Where the area lies in a view that is larger than it, from its lower left corner: 0.5 centres it, and a y of 0
+    // keeps its lower edge on the screen's. It takes a camera on a child of the fitter's object, which it moves.
+    Vec2 m_alignment{0.5f};
 
 protected:
     void OnStart() override { Fit(); }

@@ -6,7 +6,9 @@
 #include "engine/ui/widgets/input_field.h"
 #include "game/battle/blocks/level_block.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/ui/level_block_introductions.h"
 #include "game/data/game_data.h"
+#include "game/data/rows/item_rows.h"
 #include "game/data/rows/level_rows.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "zarn/data/localization.h"
@@ -91,6 +93,15 @@ void LevelEditorBlockLabel::Prepare(Shared<LevelEditor::BlockObject> block) {
     m_textSize->SetText(fmt::format("{0}x{1}", data.Width, data.Height));
     m_levelContent->SetActive(data.Stats.size() > 1);
     m_levelInput->SetTextWithoutNotify(std::to_string(m_block->Level));
+    if (m_avatar) {
+        const auto card =
+            std::ranges::find(GameData::LevelBlockItems, &data,
+                              [](const Ptr<const LevelBlockItemRow> row) { return row->LevelBlock.Get(); });
+        m_avatar->Owner().SetActive(card != GameData::LevelBlockItems.end());
+        if (card != GameData::LevelBlockItems.end()) {
+            m_avatar->Prepare(**card);
+        }
+    }
 }
 
 void LevelEditorBlockLabel::OnEndEditLevel(const std::string& str) {

@@ -5,6 +5,7 @@
 
 class Button;
 class InputField;
+class LevelBlockAvatar;
 class Text;
 
 namespace Zarn {
@@ -41,6 +42,8 @@ public:
     Ref<Text> m_textSize;
     Ref<Object> m_levelContent;
     Ref<InputField> m_levelInput;
+    // Optional: the picture of the block's card, hidden for a block that no card places.
+    Ref<LevelBlockAvatar> m_avatar;
 
     void Prepare(Shared<LevelEditor::BlockObject> block);
     void OnEndEditLevel(const std::string& str);

@@ -1,12 +1,12 @@
 #include "game/battle/fx/idle_animations.h"
 
-#include "engine/async/random.h"
 #include "engine/async/time.h"
 #include "engine/render/world/line_renderer.h"
 #include "engine/render/world/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/widgets/scroll_view.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 namespace {
 
@@ -14,8 +14,23 @@ float Smooth(float t) {
     return glm::smoothstep(0.0f, 1.0f, t);
 }
 
+// The looks draw from a source of their own: however many of them a battle shows, its chance rolls and spawn delays,
+// which come from the ordinary source, fall out the same.
+Zarn::Xoshiro128& Looks() {
+    static Zarn::Xoshiro128 looks(0x5eed1e55u);
+    return looks;
+}
+
+float Draw(float min, float max) {
+    return Looks().Range(min, max);
+}
+
+float Draw01() {
+    return Looks().Single();
+}
+
 float RandomWithin(Vec2 minMax) {
-    return Random::Range(minMax.x, minMax.y);
+    return Draw(minMax.x, minMax.y);
 }
 
 } // namespace
@@ -60,10 +75,12 @@ Routine SpriteRendererAppear::Fade() {
 }
 
 void RotateAnimation::OnStart() {
-    m_timer = m_randomizeStartOffset ? Random::Value() : 0;
+    m_timer = m_randomizeStartOffset ? Draw01() : 0;
     const float angle = RandomWithin(m_angleMinMax);
-    m_fromRotation = Owner().LocalRotation() * Math::RotationZ(-angle);
-    m_toRotation = Owner().LocalRotation() * Math::RotationZ(angle);
+    m_minRotation = Owner().LocalRotation() * Math::RotationZ(-angle);
+    m_maxRotation = Owner().LocalRotation() * Math::RotationZ(angle);
+    m_fromRotation = m_minRotation;
+    m_toRotation = m_maxRotation;
     m_speed = RandomWithin(m_speedMinMax);
 }
 
@@ -71,7 +88,12 @@ void RotateAnimation::OnFrame() {
     Owner().SetLocalRotation(glm::normalize(glm::lerp(m_fromRotation, m_toRotation, Math::Clamp01(Smooth(m_timer)))));
     m_timer += Time::Delta() * m_speed;
     if (m_timer > 1) {
-        std::swap(m_fromRotation, m_toRotation);
+        // Each end of the swing turns into the other.
+        const auto other = [this](Quat end) {
+            return std::abs(glm::dot(end, m_minRotation)) > 0.999999f ? m_maxRotation : m_minRotation;
+        };
+        m_fromRotation = other(m_fromRotation);
+        m_toRotation = other(m_toRotation);
         m_timer = 0;
     }
 }
@@ -87,7 +109,7 @@ void BlinkAnimation::OnEnable() {
 
 Routine BlinkAnimation::Blink() {
     while (true) {
-        co_await WaitSeconds(Random::Range(0.1f, 3.0f));
+        co_await WaitSeconds(Draw(0.1f, 3.0f));
         m_spriteRenderer->m_sprite = m_blinkSprite;
         co_await WaitSeconds(0.1f);
         m_spriteRenderer->m_sprite = m_origSprite;
@@ -108,7 +130,7 @@ Routine RandomSpriteFlip::Flip() {
 }
 
 void RandomizeColor::OnStart() {
-    const Color color = m_gradient.Evaluate(Random::Value()).WithAlpha(1);
+    const Color color = m_gradient.Evaluate(Draw01()).WithAlpha(1);
     for (const Ref<Image>& image : m_images) {
         image->SetColor(color);
     }
@@ -119,12 +141,12 @@ void RandomizeColor::OnStart() {
 
 void RandomMirror::OnStart() {
     auto& sprite = Owner().Get<SpriteRenderer>();
-    sprite.m_flipX = m_x && Random::Value() > 0.5f;
-    sprite.m_flipY = m_y && Random::Value() > 0.5f;
+    sprite.m_flipX = m_x && Draw01() > 0.5f;
+    sprite.m_flipY = m_y && Draw01() > 0.5f;
 }
 
 void RandomizeScale::OnStart() {
-    Owner().SetLocalScale(Random::Range(m_min, m_max));
+    Owner().SetLocalScale(Draw(m_min, m_max));
 }
 
 void SmoothSplineTrail::OnFrame() {

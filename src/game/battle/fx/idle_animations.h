@@ -59,6 +59,8 @@ protected:
 private:
     void OnFrame() override;
 
+    Quat m_minRotation{1, 0, 0, 0};
+    Quat m_maxRotation{1, 0, 0, 0};
     Quat m_fromRotation{1, 0, 0, 0};
     Quat m_toRotation{1, 0, 0, 0};
     float m_timer = 0;

@@ -53,7 +53,8 @@ Campaign::Campaign(const Protocol::Campaign& message)
     : CampaignID(message.CampaignID), TypeID(message.TypeID), EventID(message.EventID),
       LastCompleted(message.LastCompleted), Progress(message.Progress), Difficulty(message.Difficulty),
       Arena(FindArena(message.ArenaID)), TierIndex(message.TierIndex), InnerLevelIndex(message.InnerLevelIndex),
-      Data(GameData::Campaigns.Find(message.TypeID)), Event(EventID ? Events::Instance->Get(*EventID) : nullptr) {}
+      Data(GameData::Campaigns.Find(message.TypeID)),
+      Event(EventID && Events::Instance ? Events::Instance->Get(*EventID) : nullptr) {}
 
 void Campaign::Update(const Protocol::UpdateCampaign& message) {
     Arena = FindArena(message.ArenaID);

@@ -263,8 +263,11 @@ void Chats::OnAddChatGroupHandler(const Protocol::AddChatGroup& message) {
     OnAddGroup.Raise(m_groups.Add(message.Group->GroupID, MakeShared<ChatGroup>(*message.Group)));
 }
 
+// A group that goes takes its messages and its badge with it, so that nothing of it shows should it come back.
 void Chats::OnRemoveChatGroupHandler(const Protocol::RemoveChatGroup& message) {
     if (const auto group = m_groups.Remove(message.GroupID)) {
+        m_messages.erase(message.GroupID);
+        NotificationBadges::Instance->Clear(group->NotificationPath());
         OnRemoveGroup.Raise(group);
     }
 }

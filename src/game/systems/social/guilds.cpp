@@ -128,6 +128,8 @@ void Guilds::AddListeners() {
     Listen(&Guilds::OnPlayerJoinInviteAddedHandler);
     Listen(&Guilds::OnPlayerJoinInviteRemovedHandler);
     Listen(&Guilds::OnDonationLimitsHandler);
+    Zarn::Connection::Listen<Wire::ClaimGiftsResult>(
+        this, [](const Wire::ClaimGiftsResult& message) { OnClaimGiftsResult.Raise(message); });
 
     ListenInGuild(&Guilds::OnSettingsChangedHandler);
     ListenInGuild(&Guilds::OnMemberJoinedHandler);

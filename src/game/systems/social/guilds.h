@@ -45,6 +45,8 @@ public:
 
     static inline Signal<> OnGifts;
     static inline RecordDelegate<Gift> OnGiftAdded, OnGiftChanged, OnGiftRemoved;
+    // What a claim of all gifts of a placement brought.
+    static inline Signal<const Protocol::Guilds::ClaimGiftsResult&> OnClaimGiftsResult;
 
     static inline Signal<> OnInventory;
     static inline RecordDelegate<Protocol::Guilds::Item> OnInventoryAdded, OnInventoryChanged, OnInventoryRemoved;

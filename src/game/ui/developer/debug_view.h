@@ -67,7 +67,8 @@ public:
     void SetRating(const std::string& rating);
     void TriggerEvent();
     void TriggerAllOffers();
-    void SetMinimums();
+    // Needs no view: the tutorial's command gives the minimums also when the debug view has never been opened.
+    static void SetMinimums();
 
 protected:
     void OnEnable() override;

@@ -279,6 +279,10 @@ void EventLabelButtonQuests::OnClick() {
     EventQuestsView::Open(m_event);
 }
 
+void EventLabelButtonShop::OnClick() {
+    EventShopView::Open(m_event);
+}
+
 // Competitions.
 
 void EventLabelCompetitionCampaign::Prepare(Shared<Event> e) {

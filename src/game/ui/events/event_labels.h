@@ -132,6 +132,12 @@ public:
     void OnClick();
 };
 
+// Opens the event's own shop.
+class EventLabelButtonShop : public EventLabel {
+public:
+    void OnClick();
+};
+
 // A competition on a campaign: the campaign card, the road of the event's points and the top three.
 class EventLabelCompetitionCampaign : public EventLabelPlayable {
 public:

@@ -1,15 +1,19 @@
 #include "game/ui/events/event_views.h"
 #include "game/ui/common/ask.h"
 
+#include "game/data/game_data.h"
 #include "game/data/rows/event_rows.h"
+#include "game/data/rows/shop_rows.h"
 #include "game/systems/battles/campaigns.h"
 #include "game/systems/instance_system.h"
 #include "game/systems/live_ops/events.h"
+#include "game/systems/live_ops/offers.h"
 #include "game/ui/battle/play/campaign_label.h"
 #include "game/ui/common/popups/show_info_view.h"
 #include "game/ui/events/event_labels.h"
 #include "game/ui/events/leaderboards.h"
 #include "game/ui/events/quests.h"
+#include "game/ui/menu/shop/offer_labels.h"
 #include "zarn/data/text_localizer.h"
 
 namespace {
@@ -62,6 +66,29 @@ void EventQuestsView::Open(const Shared<Event>& e) {
 void EventQuestsView::Prepare(Shared<Event> e) {
     EventView::Prepare(std::move(e));
     m_questsList->Prepare(m_event);
+}
+
+void EventShopView::Open(const Shared<Event>& e) {
+    OpenFor<EventShopView>(e);
+}
+
+void EventShopView::Prepare(Shared<Event> e) {
+    EventView::Prepare(std::move(e));
+    std::vector<Shared<Offer>> offers;
+    for (const Shared<Offer>& offer : Offers::Instance->State()) {
+        if (offer->EventID == m_event->EventID) {
+            offers.push_back(offer);
+        }
+    }
+    m_offersList->Prepare(offers);
+    // Named after their rows, as in the shop, so that one can be told from another.
+    for (Object* child : m_offersList->m_parent->Children()) {
+        const OfferLabel* label = child->Find<OfferLabel>();
+        const auto row = label && label->GetOffer() ? GameData::Offers.Find(label->GetOffer()->TypeID) : nullptr;
+        if (row) {
+            child->SetName(row->IDText);
+        }
+    }
 }
 
 void EventLeaderboardView::Open(const Shared<Event>& e) {

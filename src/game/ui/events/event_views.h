@@ -8,6 +8,7 @@
 class CampaignLabel;
 class EventTitleLabel;
 class LeaderboardPlayerEntryLabelBase;
+class OffersList;
 class QuestsList;
 class ShowInfoView;
 struct Event;
@@ -43,6 +44,15 @@ public:
 class EventQuestsView : public EventView {
 public:
     Ref<QuestsList> m_questsList;
+
+    static void Open(const Shared<Event>& e);
+    void Prepare(Shared<Event> e) override;
+};
+
+// The offers that the event brings, each with the same label.
+class EventShopView : public EventView {
+public:
+    Ref<OffersList> m_offersList;
 
     static void Open(const Shared<Event>& e);
     void Prepare(Shared<Event> e) override;

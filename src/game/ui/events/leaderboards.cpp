@@ -16,6 +16,7 @@
 #include "game/ui/events/ranking_values.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/social/guild/guild_info_view.h"
+#include "game/ui/social/guild/guild_widgets.h"
 #include "game/ui/social/profile/profile_view.h"
 #include "zarn/data/text_localizer.h"
 
@@ -73,6 +74,7 @@ void LeaderboardPlayerEntryLabelXP::Prepare(const Protocol::LeaderboardEntry& en
 void LeaderboardGuildInfoLabel::Prepare(const Protocol::GuildLeaderboardEntry& entry) {
     m_rank->SetText(fmt::format("{}.", entry.Rank));
     m_textName->SetText(entry.Name.value_or(""));
+    m_guildBanner->Prepare(entry.IconID, entry.IconColorID, entry.BackgroundColorID);
 }
 
 void LeaderboardGuildEntryLabelBase::Prepare(const Protocol::GuildLeaderboardEntry& entry) {

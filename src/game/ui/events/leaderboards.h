@@ -7,6 +7,7 @@
 #include "zarn/ui/view.h"
 
 class CountryFlag;
+class GuildBanner;
 class Image;
 class Slider;
 class Text;
@@ -74,6 +75,7 @@ class LeaderboardGuildInfoLabel : public Component {
 public:
     Ref<Text> m_rank;
     Ref<Text> m_textName;
+    Ref<GuildBanner> m_guildBanner;
 
     void Prepare(const Protocol::GuildLeaderboardEntry& entry);
 };

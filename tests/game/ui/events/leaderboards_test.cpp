@@ -1,11 +1,14 @@
 #include "game/ui/home/home_fixture.h"
 
+#include "engine/ui/image.h"
 #include "engine/ui/widgets/slider.h"
+#include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/account.h"
 #include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/events/leaderboards.h"
 #include "game/ui/events/ranking_values.h"
+#include "game/ui/social/guild/guild_widgets.h"
 #include "platform/encoding.h"
 #include "protocol/game_messages.h"
 #include "zarn/data/text_localizer.h"
@@ -91,6 +94,36 @@ TEST_F(LeaderboardTest, ACampaignLevelShowsTheWholeLevelAndTheRestOnItsSlider) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->m_textValue->GetText().ShownText(), "Level 12");
     EXPECT_FLOAT_EQ(shown[0]->m_slider->Value(), 0.75f);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(LeaderboardTest, AGuildEntryShowsTheGuildsBanner) {
+    const auto withID = [](const auto& table, int id) {
+        return *std::ranges::find_if(table, [id](const auto& row) { return row->ID == id; });
+    };
+    Zarn::View::Create<GuildLeaderboardsView>().Show();
+    // This answer comes before the stand-in's, which then finds the list no longer waiting.
+    Zarn::Connection::Deliver(Protocol::GuildLeaderboard{
+        .Entries = {{.Rank = 1, .GuildID = 5, .Name = "Alpha", .IconID = 2, .IconColorID = 3, .BackgroundColorID = 4},
+                    {.Rank = 2, .GuildID = 6, .Name = "Beta", .IconID = 1, .IconColorID = 1, .BackgroundColorID = 1}}});
+    Sync();
+    Step(2);
+    int checked = 0;
+    for (const LeaderboardGuildInfoLabel* info : Scenes::FindAll<LeaderboardGuildInfoLabel>()) {
+        const bool alpha = info->m_textName->GetText() == "Alpha";
+        if (!alpha && info->m_textName->GetText() != "Beta") {
+            continue;
+        }
+        ++checked;
+        const GuildBanner& banner = *info->m_guildBanner;
+        EXPECT_EQ(banner.m_icon->GetSprite(), withID(GameData::GuildIcons, alpha ? 2 : 1)->Sprite);
+        EXPECT_EQ(banner.m_icon->GetColor(), withID(GameData::GuildIconColors, alpha ? 3 : 1)->Color);
+        EXPECT_EQ(banner.m_bg->GetColor(), withID(GameData::GuildBackgroundColors, alpha ? 4 : 1)->Color);
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 } // namespace

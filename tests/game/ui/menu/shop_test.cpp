@@ -23,6 +23,7 @@
 #include "game/ui/menu/shop/purchase_views.h"
 #include "game/ui/menu/shop/reward_summary.h"
 #include "game/ui/menu/shop/shop_screen.h"
+#include "game/ui/social/chat/inbox.h"
 #include "protocol/loot_boxes.h"
 #include "protocol/offers.h"
 #include "server/rules/belongings.h"
@@ -319,8 +320,9 @@ protected:
 
 TEST_F(ShopPageTest, SectionsFollowTheShopOrderAndLeavingMarksEveryOfferSeen) {
     EXPECT_THAT(Sections(),
-                testing::ElementsAre("OFFER_CATEGORY_SPECIAL", "OFFER_CATEGORY_DEALS", "OFFER_CATEGORY_CHESTS",
-                                     "OFFER_CATEGORY_COINS", "OFFER_CATEGORY_GEMS", "OFFER_CATEGORY_BOOST"));
+                testing::ElementsAre("OFFER_CATEGORY_SPECIAL", "OFFER_CATEGORY_EVENT", "OFFER_CATEGORY_DEALS",
+                                     "OFFER_CATEGORY_CHESTS", "OFFER_CATEGORY_COINS", "OFFER_CATEGORY_GEMS",
+                                     "OFFER_CATEGORY_BOOST"));
     const auto unseen =
         std::ranges::count_if(Offers::Instance->State(), [](const auto& offer) { return !offer->Seen(); });
     ASSERT_GT(unseen, 0);
@@ -429,10 +431,56 @@ TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
     The<UpsellView>().Close();
     StepSeconds(1);
     EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>()) << "the offer was seen";
-    // It stays on the play page as a button.
-    const auto buttons = The<MainView>().Owner().FindAllInChildren<OfferUpsellLabel>();
-    ASSERT_EQ(buttons.size(), 1u);
-    EXPECT_EQ(buttons[0]->GetOffer()->Name, "OFFER_STARTER");
+    // It stays on the play page as a button, beside the market day's.
+    std::vector<std::string> buttons;
+    for (const OfferUpsellLabel* button : The<MainView>().Owner().FindAllInChildren<OfferUpsellLabel>()) {
+        buttons.push_back(button->GetOffer()->Name);
+    }
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre("OFFER_STARTER", "OFFER_MARKET_PACK"));
 }
 
 } // namespace
+
+// A screen that covers the opening hides it for a while; the opening then goes on with the boxes that are left.
+TEST_F(ShopTest, AScreenOverTheOpeningLeavesItsBoxesQueued) {
+    Give({{"BOX_BUNDLE", 2}});
+    ASSERT_TRUE(IsOpening());
+    StepSeconds(1);
+    InboxView& cover = Zarn::View::Create<InboxView>();
+    cover.Show();
+    ASSERT_TRUE(StepUntil([] { return !Opening().IsActiveAndEnabled(); }));
+    cover.Close();
+    ASSERT_TRUE(StepUntil([] { return IsOpening() && Opening().IsActiveAndEnabled(); }));
+
+    TapThrough();
+    EXPECT_FALSE(IsOpening());
+    EXPECT_EQ(LootBoxes(), 0);
+    EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
+}
+
+// The server may tell of one box's first result twice. The choice shown before the second is withdrawn: a tap on it
+// neither picks for the next showing nor lets that showing go by without a pick.
+TEST_F(ShopTest, ATapOnASelectionThatWasShownAgainIsNotCounted) {
+    Give({{"CHEST_MAGIC", 1}});
+    const auto selecting = [] {
+        if (IsOpening() && !Opening().m_selectionContent->IsActive()) {
+            Opening().OnInput();
+        }
+        return IsOpening() && Opening().m_selectionContent->IsActive();
+    };
+    ASSERT_TRUE(StepUntil(selecting));
+    const Protocol::LootBoxOpenResult first = Received<Protocol::LootBoxOpenResult>().front();
+    Push(first);
+    Step();
+    EXPECT_FALSE(Opening().m_selectionContent->IsActive());
+    Opening().m_selectionParent->FindAllInChildren<Card>().front()->OnClick();
+
+    ASSERT_TRUE(StepUntil(selecting));
+    StepSeconds(0.5f);
+    Opening().m_selectionParent->FindAllInChildren<Card>()[2]->OnClick();
+    TapThrough();
+    const auto opens = Sent<Protocol::OpenLootBox>();
+    ASSERT_FALSE(opens.empty());
+    ASSERT_EQ(opens.back().Selections.size(), 2u);
+    EXPECT_THAT(opens.back().Selections[1].SelectionIndices, testing::ElementsAre(2));
+}

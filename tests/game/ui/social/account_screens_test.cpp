@@ -64,6 +64,7 @@ TEST_F(AccountScreensTest, ANameIsCheckedLocallyAndThenByTheServer) {
     dialog.m_inputField->SetText("  a ");
     dialog.Apply();
     EXPECT_EQ(dialog.m_textWarning->TextID(), "NAME_ERROR_LENGTH");
+    EXPECT_FALSE(dialog.ValidName());
     EXPECT_TRUE(Sent<Protocol::SetUserName>().empty());
 
     dialog.m_inputField->SetText("<b>Pip");
@@ -71,7 +72,10 @@ TEST_F(AccountScreensTest, ANameIsCheckedLocallyAndThenByTheServer) {
     EXPECT_FALSE(dialog.InputEnabled());
     Sync();
     EXPECT_EQ(dialog.m_textWarning->TextID(), "NAME_ERROR_CHARACTER");
+    EXPECT_FALSE(dialog.ValidName()) << "the server's refusal counts too";
     EXPECT_TRUE(dialog.InputEnabled());
+    dialog.OnStartEdit();
+    EXPECT_TRUE(dialog.ValidName());
 
     dialog.m_inputField->SetText(" Pip ");
     dialog.Apply();

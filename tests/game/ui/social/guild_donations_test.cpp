@@ -1,3 +1,5 @@
+#include "engine/animation/animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/text.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/guild_rows.h"
@@ -6,6 +8,7 @@
 #include "game/systems/social/guilds.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/menu/cards/card_system.h"
+#include "game/ui/menu/items/item_particles.h"
 #include "game/ui/social/guild/guild_donations.h"
 #include "server/rules/belongings.h"
 #include "server/rules/guild_world.h"
@@ -118,6 +121,37 @@ TEST_F(GuildDonationsTest, HoldingCountsOneAtOnceThenOneEachTickUpToTheAllowance
     Await([&] { return label.Data()->Count == Expected(); });
     EXPECT_EQ(label.m_textDonationsCount->GetText(), fmt::format("{}/{}", Expected(), m_rule->RequestCount));
     EXPECT_EQ(label.m_donateCompletedContent->IsActive(), Expected() >= m_rule->DonateCount);
+}
+
+TEST_F(GuildDonationsTest, AHoldSoundsEachCountPopsTheCounterAndTheReleaseSendsTheRewardsFlying) {
+    std::vector<std::string> heard;
+    Tracked listener;
+    AudioSource::OnSound.Subscribe(&listener, [&](const AudioClip& clip, float) { heard.push_back(clip.Name()); });
+    const auto request = BotRequest(Clock::UtcNow());
+    CardRequestLabel& label = LabelOf(request->RequestID);
+    DonateButton& button = *label.m_donateButton;
+    PointerEvent event;
+    button.OnPointerDown(event);
+    EXPECT_TRUE(button.m_textAnimation->IsPlaying());
+    StepSeconds(1.5f);
+    const auto count = [&](std::string_view prefix) {
+        return std::ranges::count_if(heard, [&](const std::string& name) { return name.starts_with(prefix); });
+    };
+    EXPECT_EQ(count("ui/donate_press"), 1);
+    EXPECT_GE(count("ui/donate_tick"), button.Count()) << "every count ticks, and so does holding on at the most";
+    EXPECT_EQ(count("ui/donate"), count("ui/donate_press") + count("ui/donate_tick")) << "not given yet";
+
+    const auto flying = [] { return ItemParticleTargets::Instance->Owner().FindAllInChildren<ItemParticle>().size(); };
+    const size_t before = flying();
+    button.OnPointerUp(event);
+    EXPECT_EQ(heard.back(), "ui/donate");
+    // One flight for each reward line, at most ten of a kind.
+    size_t expected = 0;
+    for (const BundleReward& reward : m_rule->DonationRewardPerCard) {
+        expected += std::clamp(static_cast<int>(Expected() * reward.Multiplier), 0, ItemParticleEmitter::MaxCount);
+    }
+    EXPECT_GT(expected, 0u);
+    EXPECT_EQ(flying() - before, expected);
 }
 
 TEST_F(GuildDonationsTest, AnAllowanceThatShrinksDuringTheHoldIsTheMostThatIsSent) {

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widgets/input_field.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
@@ -7,6 +8,7 @@
 #include "game/systems/social/guilds.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/popups/generic_dialog.h"
+#include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
@@ -120,6 +122,20 @@ TEST_F(GuildScreensTest, TheDefaultSearchSendsTheDefaultSettings) {
     EXPECT_EQ(Encoding::ToHex(serializer.Serialize(Sent<Wire::SearchGuilds>()[0])), "11040a0010011801");
 }
 
+TEST_F(GuildScreensTest, ASearchMadeBeforeTheSuggestionsArriveKeepsItsOwnResults) {
+    auto& view = Open<GuildSearchView>();
+    view.Prepare(true);
+    view.m_searchTerm->SetText("Brass");
+    view.Search();
+    Sync();
+    StepSeconds(0.1f);
+    ASSERT_TRUE(view.m_searchContent->IsActive());
+    const auto shown = view.m_searchLabelParent->FindAllInChildren<GuildLabel>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->Info()->Settings->Name, "Brass Lancers");
+    EXPECT_TRUE(view.m_suggestedContent->IsActive()) << "the suggestions were not lost either";
+}
+
 TEST_F(GuildScreensTest, TheFooterOffersWhatTheGuildAllows) {
     auto& view = Open<GuildInfoView>();
     const auto info = [](int64_t id, Mode mode, int members) {
@@ -205,12 +221,26 @@ TEST_F(GuildScreensTest, SettingsThatNoSelectorOffersAreKeptUntilThePlayerPicks)
     EXPECT_TRUE(Sent<Wire::UpdateSettings>().empty()) << "nothing changed";
 }
 
+TEST_F(GuildScreensTest, OnlyTheNameFieldDropsTypedCharactersThatNamesMayNotHold) {
+    auto& view = Zarn::View::Open<GuildCreationView>();
+    view.PrepareNewGuild();
+    const auto& typed = view.m_inputName->m_validator;
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed("Ky", 2, U'ä'), U'ä');
+    EXPECT_EQ(typed("Ky", 2, U'7'), U'7');
+    EXPECT_EQ(typed("Ky", 2, U'<'), U'\0');
+    EXPECT_FALSE(view.m_inputDescription->m_validator);
+    EXPECT_FALSE(view.m_inputMessage->m_validator);
+}
+
 TEST_F(GuildScreensTest, ANewApplicationGoesToTheTopAndLeavesOnlyWhenTheServerSaysSo) {
     JoinBotGuild(Role::Leader);
     auto& view = Zarn::View::Create<GuildMembersView>();
     view.Prepare();
     view.Show();
     StepSeconds(0.5f);
+    view.m_navigator->SetActiveView(*view.m_applicationsList->Owner().Find<Tab>());
+    StepSeconds(0.1f);
     const auto names = [&] {
         std::vector<std::string> shown;
         for (GuildApplicationLabel* label : view.Owner().FindAllInChildren<GuildApplicationLabel>()) {

@@ -13,6 +13,7 @@
 #include "game/ui/battle/matchmaking/opponent_labels.h"
 #include "game/ui/battle/pause/pause_view.h"
 #include "game/ui/common/ask.h"
+#include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/social/profile/trophy_label.h"
 #include "zarn/ui/time/countdowns.h"
@@ -38,12 +39,15 @@ void BattleBeginView::Retreat() {
 
 void BattleBeginView::Forfeit() {
     const auto giveUp = [this] {
+        m_abandonDialog = nullptr;
         // The battle's result follows, or the join that a lost answer needs.
         if (const Shared<Level>& level = GameManager::Instance->Level()) {
             Ask(*this, Protocol::ForfeitMultiplayerBattle{level->Progress()}).Until();
         }
     };
-    ConfirmForfeit(CustomizableButton::Color::Orange, Bind(this, giveUp));
+    m_abandonDialog = ConfirmForfeit(CustomizableButton::Color::Orange, Bind(this, giveUp));
+    // Closed without an answer, it is forgotten too: the dialog is used again for other questions.
+    m_abandonDialog->OnClose = Bind(this, [this] { m_abandonDialog = nullptr; });
 }
 
 void BattleBeginView::Back() {
@@ -82,6 +86,7 @@ void BattleBeginView::Popped() {
 }
 
 void BattleBeginView::Prepare() {
+    m_abandonDialog = nullptr;
     ShowOpponent(false);
     m_buttonForfeit->SetActive(true);
     m_buttonRetreat->SetActive(false);
@@ -158,6 +163,9 @@ void BattleBeginView::OnInstanceJoined() {
 
 // The question whether to give up, or the offer to pay for another opponent, would outlast what it is about.
 void BattleBeginView::CloseDialogs() {
+    if (const Ref<GenericDialog> dialog = std::exchange(m_abandonDialog, nullptr)) {
+        dialog->Close();
+    }
     if (Instance && !IsTopmost()) {
         GetViewManager().PopUntil<BattleBeginView>();
     }

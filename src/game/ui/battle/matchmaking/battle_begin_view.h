@@ -5,6 +5,7 @@
 class Animation;
 class ArenaBuffLabel;
 class ButtonBuy;
+class GenericDialog;
 class PlayerBattlePreviewLabel;
 class Text;
 
@@ -37,6 +38,8 @@ public:
     Ref<Text> m_textDeltaLose;
     Ref<Object> m_buffContent;
     Ref<ArenaBuffLabel> m_buffLabel;
+    // The open question whether to give up, if any.
+    Ref<GenericDialog> m_abandonDialog;
 
     void Attack();
     void NextOpponent();

@@ -1,5 +1,6 @@
 #include "game/ui/menu/items/item_label_layout.h"
 
+#include "game/ui/social/guild/gifts/guild_gifts.h"
 #include "protocol/items.h"
 
 void ItemLabelLayout::Prepare(std::span<const Protocol::ItemCountPair> items, Ptr<const GuildGiftRow> guildGift) {
@@ -20,6 +21,9 @@ void ItemLabelLayout::Prepare(std::span<const Protocol::ItemCountPair> items, Pt
     parent.DestroyChildren();
     CreateItems(items, parent);
     m_guildGiftParent = parent;
+    if (guildGift) {
+        m_guildGiftBundleLabelPrefab.Instantiate(parent).Prepare(guildGift, true);
+    }
 }
 
 void ItemLabelLayout::CreateItems(std::span<const Protocol::ItemCountPair> items, Object& parent) {

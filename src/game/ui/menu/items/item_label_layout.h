@@ -1,10 +1,14 @@
 #pragma once
 
+#include "engine/scene/template.h"
 #include "game/ui/menu/items/item_label_base.h"
+
+class GuildGiftBundleLabel;
 
 // Shows items in an arrangement that is made for their number.
 class ItemLabelLayout : public Component {
 public:
+    Template<GuildGiftBundleLabel> m_guildGiftBundleLabelPrefab;
     Ref<Object> m_oneItemContent;
     Ref<Object> m_oneItemParent;
     Ref<Object> m_twoItemContent;

@@ -88,7 +88,7 @@ void LootboxOpenView::ShowAndRun() {
     const bool live = IsActiveAndEnabled();
     Show();
     if (live) {
-        m_mainSequence.Stop();
+        StopMainSequence();
         m_showSequence.Stop();
         StartRun();
     }
@@ -126,6 +126,16 @@ void LootboxOpenView::OnEnable() {
     Observe(Inventory::OnRemove, &LootboxOpenView::OnInventoryRemove);
     Observe(InstanceSystem::OnJoiningInstance, &LootboxOpenView::OnJoiningInstance);
     Observe(Inventory::OnLootBoxOpenResult, &LootboxOpenView::OnLootBoxOpenResult);
+    if (std::exchange(m_covered, false)) {
+        // Boxes that were opened while another screen covered this one have left the inventory meanwhile.
+        std::erase_if(sm_openQueue, [](const Shared<InventoryItem>& item) {
+            return Inventory::Instance->GetByID(item->ItemID) != item;
+        });
+        if (sm_openQueue.empty()) {
+            Finish();
+            return;
+        }
+    }
     StartRun();
 }
 
@@ -147,12 +157,26 @@ void LootboxOpenView::StartRun() {
 }
 
 void LootboxOpenView::OnDisable() {
-    sm_openQueue.clear();
-    m_mainSequence.Stop();
+    // A screen that covers this one leaves it in its stack: the boxes wait until it is uncovered.
+    const Zarn::ViewManager* views = Owner().FindInParents<Zarn::ViewManager>();
+    m_covered = views && views->Has(*this);
+    if (!m_covered) {
+        sm_openQueue.clear();
+    }
+    StopMainSequence();
     m_showSequence.Stop();
     m_currentlyOpening = nullptr;
     m_openResult = nullptr;
+}
+
+// The choices of a selection step are kept in the sequence, which takes them along when it stops: its choice is
+// then no longer offered.
+void LootboxOpenView::StopMainSequence() {
+    m_mainSequence.Stop();
     m_selections = nullptr;
+    if (m_selectionContent) {
+        m_selectionContent->SetActive(false);
+    }
 }
 
 void LootboxOpenView::OnInventoryAdd(const Shared<InventoryItem>& item) {
@@ -170,7 +194,7 @@ void LootboxOpenView::OnInventoryRemove(const Shared<InventoryItem>& item) {
 // The answer that the sequence waits for may be lost with the connection, and the boxes come back as new records:
 // the home screen opens what is left once the join is done.
 void LootboxOpenView::OnJoiningInstance() {
-    m_mainSequence.Stop();
+    StopMainSequence();
     m_showSequence.Stop();
     Close();
 }
@@ -183,7 +207,7 @@ void LootboxOpenView::OnLootBoxOpenResult(const Protocol::LootBoxOpenResult& res
     const bool selectionBox = m_lootboxItemData && !m_lootboxItemData->Selection.empty();
     // The final result of a selection box only lets the waiting sequence go on.
     if (!selectionBox || !result.Bundle) {
-        m_mainSequence.Stop();
+        StopMainSequence();
         m_mainSequence = StartRoutine(MainSequence());
     }
 }

@@ -75,6 +75,7 @@ private:
     void OnLootBoxOpenResult(const Protocol::LootBoxOpenResult& result);
 
     bool TryOpenNext();
+    void StopMainSequence();
     void Init();
     void RefreshCounter();
     Routine MainSequence();
@@ -96,6 +97,8 @@ private:
     Ref<ItemLabelBase> m_itemLabel;
     bool m_canContinue = false;
     bool m_selectionConfirm = false;
+    // Hidden under another screen rather than closed.
+    bool m_covered = false;
     Action m_after;
     int m_currentIndex = 0;
     int m_queueSize = 0;

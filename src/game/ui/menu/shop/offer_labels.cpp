@@ -28,6 +28,7 @@
 #include "game/ui/menu/purchases/price_label.h"
 #include "game/ui/menu/shop/chest_view.h"
 #include "game/ui/menu/shop/purchase_views.h"
+#include "game/ui/social/guild/gifts/guild_gifts.h"
 #include "platform/text/format.h"
 #include "zarn/data/framework_rows.h"
 #include "zarn/data/text_localizer.h"
@@ -60,6 +61,13 @@ void ShowRarity(Zarn::TextLocalizer& text, Ptr<const ItemRow> row) {
         text.SetTextID(row->Rarity->Name);
         text.GetText().SetColor(row->Rarity->Color);
     }
+}
+
+// The gift that the offer gives the buyer's guild, while the player has one.
+Ptr<const GuildGiftRow> GuildGiftOf(const Offer& offer) {
+    const Ptr<const OfferRow> row = GameData::Offers.Find(offer.TypeID);
+    const bool inGuild = Guilds::Instance && Guilds::Instance->Guild();
+    return inGuild && row ? row->GuildReward : nullptr;
 }
 
 void EmitAll(const std::vector<Ref<ItemLabelBase>>& labels) {
@@ -339,6 +347,9 @@ void OfferLabelDailyOffer::Refresh() {
             m_itemLabels.emplace_back(*label);
         }
     }
+    if (const Ptr<const GuildGiftRow> gift = GuildGiftOf(*m_offer)) {
+        m_guildGiftBundleLabelPrefab.Instantiate(*m_secondaryRewardParent).Prepare(gift, false);
+    }
 }
 
 void OfferLabelDailyOffer::OnEnable() {
@@ -466,7 +477,11 @@ void OfferLabelSpecialOffer::Refresh() {
     m_itemLabelParent->DestroyChildren();
     m_itemLabels =
         ItemLabelBase::CreateAll(m_offer->Items, *m_itemLabelParent, {.interactable = false, .showName = false});
-    if (const auto size = CellSize(m_itemLabels.size())) {
+    const Ptr<const GuildGiftRow> gift = GuildGiftOf(*m_offer);
+    if (gift) {
+        m_guildGiftBundleLabelPrefab.Instantiate(*m_itemLabelParent).Prepare(gift, true);
+    }
+    if (const auto size = CellSize(m_itemLabels.size() + (gift ? 1 : 0))) {
         m_gridLayoutGroup->SetCellSize({*size, *size});
     }
 }

@@ -9,6 +9,7 @@ class CanvasGroup;
 class CardUpgradeSlider;
 class CardVisuals;
 class GridLayout;
+class GuildGiftBundleLabel;
 class Image;
 class ItemLabelBase;
 class ItemLabelCurrency;
@@ -137,6 +138,7 @@ public:
     Ref<Object> m_secondaryRewardParent;
     Ref<Object> m_contentUnconsumed;
     Ref<Object> m_contentConsumed;
+    Template<GuildGiftBundleLabel> m_guildGiftBundleLabelPrefab;
 
     void Prepare(Shared<Offer> offer) override;
     void OnClick() override;
@@ -181,6 +183,7 @@ public:
     Ref<Zarn::CountdownTimer> m_timer;
     Ref<Object> m_itemLabelParent;
     Ref<GridLayout> m_gridLayoutGroup;
+    Template<GuildGiftBundleLabel> m_guildGiftBundleLabelPrefab;
 
     // The cell for this many labels.
     static std::optional<float> CellSize(size_t labels);

@@ -49,7 +49,9 @@ void ChatChannelDropdownTooltip::Prepare(const std::vector<Shared<ChatGroup>>& c
         }
     }
     for (const Shared<ChatGroup>& group : chats) {
-        m_labelPrefab.Instantiate(*m_labelParent).Prepare(group, [this, controller = Ref(controller), group] {
+        ChatChannelLabel& label = m_labelPrefab.Instantiate(*m_labelParent);
+        label.Owner().SetName(fmt::format("Channel ({})", group->Data->IDText));
+        label.Prepare(group, [this, controller = Ref(controller), group] {
             if (controller) {
                 controller->Select(group);
             }

@@ -63,9 +63,13 @@ int PickID(const auto& rows) {
 
 } // namespace
 
+void GuildLabelEdit::OnCreate() {
+    m_nameColor = m_textName->GetColor().WithAlpha(1);
+}
+
 void GuildLabelEdit::Prepare() {
     m_textName->SetText(Zarn::Localization::Get("MI_GUILD_NAME"));
-    m_textName->SetColor(Color(1, 1, 1, 0.5f));
+    m_textName->SetColor(m_nameColor.WithAlpha(0.5f));
 }
 
 void GuildLabelEdit::OnChangeName(const std::string& name) {
@@ -74,7 +78,7 @@ void GuildLabelEdit::OnChangeName(const std::string& name) {
         return;
     }
     m_textName->SetText(name);
-    m_textName->SetColor(Color(1, 1, 1, 1));
+    m_textName->SetColor(m_nameColor);
 }
 
 void GuildLabelEdit::OnEnable() {
@@ -107,10 +111,7 @@ void GuildCreationView::PrepareUI(const Settings& settings, bool isNewGuild) {
     // Each selector that finds its value raises its change, which marks it picked.
     m_picked = {};
     m_isNewGuild = isNewGuild;
-    m_inputName->m_validator = [](const std::string&, size_t, char32_t added) -> char32_t {
-        const std::u32string allowed = Unicode::Decode(GameData::Config->AllowedCharacters);
-        return allowed.find(added) == std::u32string::npos ? U'\0' : added;
-    };
+    m_inputName->m_validator = &GuildCreationView::OnValidateInput;
     m_textTitle->SetActive(isNewGuild);
     m_inputName->SetText(settings.Name.value_or(""));
     m_inputDescription->SetText(settings.Description.value_or(""));
@@ -246,6 +247,11 @@ void GuildCreationView::ShowDescriptionInfo() {
 void GuildCreationView::ShowMessageInfo() {
     GenericTooltip::Create("MI_GUILD_MESSAGE_TITLE", "MI_GUILD_MESSAGE_DESC", *m_messageInfoButton)
         .Show(m_messageInfoButton->Position());
+}
+
+char32_t GuildCreationView::OnValidateInput(const std::string&, size_t, char32_t addedChar) {
+    const std::u32string allowed = Unicode::Decode(GameData::Config->AllowedCharacters);
+    return allowed.find(addedChar) == std::u32string::npos ? U'\0' : addedChar;
 }
 
 void GuildCreationView::OnNameEdit(const std::string& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/color.h"
 #include "protocol/guilds.h"
 #include "zarn/ui/view.h"
 
@@ -28,7 +29,12 @@ public:
     void OnChangeName(const std::string& name);
 
 protected:
+    void OnCreate() override;
     void OnEnable() override;
+
+private:
+    // The name's own colour, in which it is shown at full strength, and faded for the hint.
+    Color m_nameColor = Color(1, 1, 1, 1);
 };
 
 // Founds a guild for its price, or edits the settings of the player's guild.
@@ -65,6 +71,8 @@ public:
     void ShowDescriptionInfo();
     void ShowMessageInfo();
     void OnNameEdit(const std::string& name);
+    // The name field's filter: a typed character that names may not hold is dropped.
+    static char32_t OnValidateInput(const std::string& text, size_t charIndex, char32_t addedChar);
 
 protected:
     void OnCreate() override;

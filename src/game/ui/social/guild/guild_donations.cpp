@@ -1,21 +1,27 @@
 #include "game/ui/social/guild/guild_donations.h"
 
+#include "engine/animation/animation.h"
 #include "engine/async/time.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/data/game_data.h"
+#include "game/data/rows/bundle_rows.h"
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/account.h"
+#include "game/systems/badges/social_badges.h"
 #include "game/systems/items/inventory.h"
 #include "game/systems/items/inventory_item.h"
 #include "game/systems/items/price.h"
 #include "game/systems/social/guilds.h"
 #include "game/ui/common/ask.h"
+#include "game/ui/common/audio/sfx_params.h"
+#include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/menu/cards/card_system.h"
 #include "game/ui/menu/collection/card_view.h"
 #include "game/ui/menu/home/floating_messages.h"
+#include "game/ui/menu/items/item_particles.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/menu/purchases/price_label.h"
 #include "platform/text/format.h"
@@ -68,6 +74,12 @@ std::string Localized(const std::string& id, int argument) {
     return fmt::format(fmt::runtime(Zarn::Localization::Get(id)), argument);
 }
 
+void Play(const Ptr<const SFXParams>& sound) {
+    if (sound) {
+        sound->Play();
+    }
+}
+
 } // namespace
 
 namespace GuildDonations {
@@ -101,6 +113,7 @@ void DonateButton::OnPointerDown(PointerEvent&) {
     m_down = true;
     m_downTimestamp = Time::Now();
     m_tickTimestamp = 0;
+    Play(m_buttonDownSFX);
     if (m_maxCount > 0) {
         m_count = 0;
         AddCount();
@@ -114,6 +127,9 @@ void DonateButton::AddCount() {
         ++m_count;
         m_textCounter->SetText(fmt::format("x{}", m_count));
     }
+    // Also at the most, so that holding on past it is felt.
+    m_textAnimation->Restart();
+    Play(m_countTickSFX);
 }
 
 void DonateButton::OnFrame() {
@@ -132,6 +148,9 @@ void DonateButton::OnPointerUp(PointerEvent&) {
         return;
     }
     m_down = false;
+    if (m_maxCount > 0) {
+        Play(m_donateSFX);
+    }
     if (m_maxCount > 0 && m_onUp) {
         // The allowance may have shrunk while the button was held.
         m_onUp(std::min(m_count, m_maxCount));
@@ -142,6 +161,7 @@ void DonateButton::OnPointerUp(PointerEvent&) {
 
 void CardRequestLabel::Prepare(const Shared<Wire::DonationRequest>& msg) {
     m_data = msg;
+    m_notification->SetPath({GuildBadges::GetNotificationPath(*msg)});
     m_textTitle->SetArguments(NameOf(msg->UserID));
     m_itemData = GameData::Items.Find(msg->ItemTypeID);
     m_item = CardSystem::Item(msg->ItemTypeID);
@@ -225,6 +245,18 @@ bool CardRequestLabel::CanDonate() const {
 void CardRequestLabel::Donate(int count) {
     if (!m_data || !CanDonate() || count <= 0) {
         return;
+    }
+    // The rewards fly before the server has counted them; the counters follow its answer.
+    if (const GuildDonationConfigRow* row = DonationRow(m_itemData)) {
+        std::vector<ItemAmount> rewards;
+        for (const BundleReward& reward : row->DonationRewardPerCard) {
+            const int amount = static_cast<int>(static_cast<float>(count) * reward.Multiplier);
+            if (amount > 0 && reward.Bundle && !reward.Bundle->Contents.empty() &&
+                reward.Bundle->Contents.front()->Item) {
+                rewards.push_back({reward.Bundle->Contents.front()->Item, amount});
+            }
+        }
+        m_rewardEmitter->Emit(rewards);
     }
     Tell(Wire::Donate{.RequestID = m_data->RequestID, .Count = count});
 }

@@ -6,8 +6,12 @@
 #include "game/ui/social/guild/guild_widgets.h"
 #include "protocol/guilds.h"
 
+class Animation;
 class ButtonBuy;
+class ItemParticleEmitter;
+class NotificationBadge;
 class PriceCountdown;
+class SFXParams;
 class Slider;
 class Text;
 struct InventoryItem;
@@ -26,7 +30,12 @@ public:
 
     Ref<Object> m_contentEnabled;
     Ref<Object> m_contentDisabled;
+    // Replayed on each count.
+    Ref<Animation> m_textAnimation;
     Ref<Text> m_textCounter;
+    Ptr<const SFXParams> m_buttonDownSFX;
+    Ptr<const SFXParams> m_countTickSFX;
+    Ptr<const SFXParams> m_donateSFX;
 
     // `ownRequest` shows the disabled look.
     void Prepare(bool ownRequest, int maxCount, UpAction onUp);
@@ -63,6 +72,10 @@ public:
     Ref<DonateButton> m_donateButton;
     Ref<Object> m_donateButtonContent;
     Ref<Object> m_donateCompletedContent;
+    // The donor's rewards fly from here.
+    Ref<ItemParticleEmitter> m_rewardEmitter;
+    // Marks a request that the player has not seen yet.
+    Ref<NotificationBadge> m_notification;
 
     void Prepare(const Shared<Protocol::Guilds::DonationRequest>& msg);
     void Refresh();

@@ -187,7 +187,8 @@ void GuildInfoView::OnJoined() {
 }
 
 bool DeepLinkManager::TryGetQueryParam(const std::string& url, const std::string& param, std::string& value) {
-    // Word characters in the wider sense: letters and digits of any script, and the underscore.
+    // The first match of param + "=(\w+)" anywhere in the link, where a word character is one in the wider sense:
+    // letters and digits of any script, and the underscore.
     const std::u32string text = Unicode::Decode(url);
     const std::u32string key = Unicode::Decode(param + "=");
     for (size_t at = text.find(key); at != std::u32string::npos; at = text.find(key, at + 1)) {

@@ -11,6 +11,8 @@
 #include "game/ui/common/ask.h"
 #include "game/ui/common/country_flag.h"
 #include "game/ui/common/popups/generic_dialog.h"
+#include "game/ui/common/selectors/tab_navigator.h"
+#include "game/ui/social/guild/guild_activity.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_search_view.h"
@@ -276,33 +278,81 @@ void GuildMembersList::OnEnable() {
 }
 
 void GuildMembersView::Prepare() {
+    m_guildID.reset();
     m_loadingIndicator->SetActive(false);
     m_content->SetActive(true);
     m_membersList->PrepareMyGuild();
-    PrepareNavigator();
+    PrepareOwnNavigator();
 }
 
-void GuildMembersView::PrepareNavigator() {
+void GuildMembersView::Prepare(int64_t guildID) {
+    m_guildID = guildID;
+    m_loadingIndicator->SetActive(true);
+    m_content->SetActive(false);
+    PrepareNavigator(false);
+    Ask(*this, Wire::GetGuild{.GuildID = guildID})
+        .ShowWhileOut(m_loadingIndicator)
+        .Until(&GuildMembersView::OnGuildResult, &GuildMembersView::OnGuildError);
+}
+
+// Other screens ask for guilds too: an answer about another guild, or one that arrives while another view is on top, is
+// not this view's.
+bool GuildMembersView::OnGuildResult(const Wire::GetGuildResult& result) {
+    if (!result.Guild) {
+        Close();
+        return true;
+    }
+    if (!IsTopmost() || !m_guildID || result.Guild->GuildID != *m_guildID) {
+        return false;
+    }
+    m_loadingIndicator->SetActive(false);
+    m_content->SetActive(true);
+    m_membersList->Prepare(result.Guild->Members);
+    return true;
+}
+
+void GuildMembersView::PrepareOwnNavigator() {
     const auto role = Guilds::Instance->Role();
-    m_managerContent->SetActive(role && *role >= GameData::GuildConfig->ActivityViewMinPermissionRole);
+    PrepareNavigator(role && *role >= GameData::GuildConfig->ActivityViewMinPermissionRole);
+}
+
+void GuildMembersView::PrepareNavigator(bool visible) {
+    m_buttonActivity->SetActive(visible);
+    if (!m_navigator->Prepared()) {
+        m_navigator->Prepare();
+    }
+    if (m_navigator->Owner().IsActive() != visible) {
+        m_navigator->SetActiveView(*m_initialTab);
+        m_navigator->Owner().SetActive(visible);
+    }
 }
 
 void GuildMembersView::OpenInviteView() {
     Open<GuildInvitePlayersView>();
 }
 
+void GuildMembersView::OpenActivityView() {
+    Open<GuildMemberActivityView>();
+}
+
 void GuildMembersView::OnEnable() {
     Observe(InstanceSystem::OnInstanceJoined, [this] {
-        if (!Guilds::Instance->Guild()) {
+        if (m_guildID) {
+            Prepare(*m_guildID);
+        } else if (!Guilds::Instance->Guild()) {
             Close();
         } else {
-            PrepareNavigator();
+            PrepareOwnNavigator();
         }
     });
-    Observe(Guilds::OnLeft, [this](auto) { Close(); });
+    Observe(Guilds::OnLeft, [this](auto) {
+        if (!m_guildID) {
+            Close();
+        }
+    });
     Observe(Guilds::OnMemberChanged, [this](const Shared<Wire::Member>& member) {
-        if (member->UserID == OwnUserID()) {
-            PrepareNavigator();
+        if (!m_guildID && member->UserID == OwnUserID()) {
+            PrepareOwnNavigator();
         }
     });
 }

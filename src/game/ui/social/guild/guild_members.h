@@ -98,23 +98,43 @@ private:
     bool m_myGuild = false;
 };
 
-// The own guild's members. Elders and leaders also find the way to invite players here.
+class GuildApplicationsList;
+class GuildInvitesList;
+class Tab;
+class TabNavigator;
+
+// A guild's members. In the own guild, the roles that manage it also find the applications, the invitations and the
+// members' activity here.
 class GuildMembersView : public Zarn::View {
 public:
     Ref<Object> m_loadingIndicator;
     Ref<Object> m_content;
     Ref<GuildMembersList> m_membersList;
-    // Shown to the roles that manage applications and invitations.
-    Ref<Object> m_managerContent;
+    Ref<GuildApplicationsList> m_applicationsList;
+    Ref<GuildInvitesList> m_invitesList;
+    // The bar of the members, applications and invitations tabs.
+    Ref<TabNavigator> m_navigator;
+    Ref<Object> m_buttonActivity;
+    // Selected whenever the bar is shown or hidden.
+    Ref<Tab> m_initialTab;
 
+    // The own guild.
     void Prepare();
+    // Another guild.
+    void Prepare(int64_t guildID);
     void OpenInviteView();
+    void OpenActivityView();
 
 protected:
     void OnEnable() override;
 
 private:
-    void PrepareNavigator();
+    void PrepareNavigator(bool visible);
+    void PrepareOwnNavigator();
+    bool OnGuildResult(const Protocol::Guilds::GetGuildResult& result);
+    void OnGuildError(const Protocol::Guilds::GuildError&) {}
+
+    std::optional<int64_t> m_guildID;
 };
 
 class InputField;

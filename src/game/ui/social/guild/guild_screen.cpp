@@ -10,6 +10,7 @@
 #include "game/systems/items/inventory.h"
 #include "game/systems/social/guilds.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/social/guild/gifts/guild_gifts.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_donations.h"
 #include "game/ui/social/guild/guild_help_view.h"
@@ -96,7 +97,7 @@ void GuildHub::OnEnable() {
 void GuildHubButton::OnClick() {
     switch (m_type) {
     case Type::Members: {
-        Zarn::View::Open<GuildMembersView>(&GuildMembersView::Prepare);
+        Zarn::View::Open<GuildMembersView>().Prepare();
         break;
     }
     case Type::Options: {
@@ -105,6 +106,7 @@ void GuildHubButton::OnClick() {
     }
     case Type::Help: Zarn::View::Open<GuildHelpView>(); break;
     case Type::Cards: Zarn::View::Open<GuildCardRequestsView>(); break;
+    case Type::Gift: Zarn::View::Open<GuildGiftView>(); break;
     // The inbox has no screen of its own in the guild.
     case Type::Inbox:
     default: break;

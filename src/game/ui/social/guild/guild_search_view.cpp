@@ -33,7 +33,7 @@ void GuildSearchView::Prepare(bool fetchSuggestedGuilds) {
     DestroyLabels(*m_suggestedLabelParent);
     Ask(*this, Protocol::Guilds::SearchSuggestedGuilds{})
         .ShowWhileOut(m_loadingIndicator)
-        .Until(&GuildSearchView::OnSearchResults);
+        .Until(&GuildSearchView::OnSuggested);
 }
 
 void GuildSearchView::Search() {
@@ -43,7 +43,7 @@ void GuildSearchView::Search() {
     m_searchLabelParent->DestroyChildren();
     Protocol::Guilds::SearchGuilds search = GuildSearchSettingsView::SearchSettings();
     search.Filter = m_searchTerm->GetText();
-    Ask(*this, search).ShowWhileOut(m_loadingIndicator).Until(&GuildSearchView::OnSearchResults);
+    Ask(*this, search).ShowWhileOut(m_loadingIndicator).Until(&GuildSearchView::OnSearched);
 }
 
 void GuildSearchView::ShowAdvancedSettings() {
@@ -52,6 +52,22 @@ void GuildSearchView::ShowAdvancedSettings() {
 
 void GuildSearchView::OnEnable() {
     GuildSearchSettingsView::ResetValues();
+}
+
+bool GuildSearchView::OnSuggested(const Protocol::Guilds::SearchResults& results) {
+    if (!results.SuggestedGuilds.value_or(false)) {
+        return false;
+    }
+    OnSearchResults(results);
+    return true;
+}
+
+bool GuildSearchView::OnSearched(const Protocol::Guilds::SearchResults& results) {
+    if (results.SuggestedGuilds.value_or(false)) {
+        return false;
+    }
+    OnSearchResults(results);
+    return true;
 }
 
 void GuildSearchView::OnSearchResults(const Protocol::Guilds::SearchResults& results) {

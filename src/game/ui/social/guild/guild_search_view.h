@@ -31,6 +31,9 @@ protected:
 
 private:
     void OnSearchResults(const Protocol::Guilds::SearchResults& results);
+    // The suggestions and a search may be out at once: each takes only its own kind of results.
+    bool OnSuggested(const Protocol::Guilds::SearchResults& results);
+    bool OnSearched(const Protocol::Guilds::SearchResults& results);
 };
 
 // The settings of a search, kept for as long as the game runs.

@@ -5,8 +5,11 @@
 #include "engine/ui/widgets/button.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/guild_rows.h"
+#include "game/data/rows/item_rows.h"
 #include "game/systems/instance_system.h"
+#include "game/systems/items/inventory.h"
 #include "game/systems/social/guilds.h"
+#include "game/ui/menu/shop/lootbox_open_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/profile/trophy_label.h"
 #include "zarn/data/localization.h"
@@ -118,4 +121,11 @@ void BaseGuildView::OnCreate() {
         }
     });
     Guilds::OnLeft.Subscribe(this, [this](auto) { Close(); });
+    // A lootbox that a claim brings opens while a guild screen is in front.
+    Inventory::OnAdd.Subscribe(this, [this](const Shared<InventoryItem>& item) {
+        if (Owner().IsActiveInHierarchy() && InventoryContextRow::LootBox &&
+            item->Context == InventoryContextRow::LootBox->ID) {
+            LootboxOpenView::Open(item);
+        }
+    });
 }

@@ -71,6 +71,7 @@ void InsertNameDialog::OnSetUserNameResponseHandler(const Protocol::SetUserNameR
 
 void InsertNameDialog::SetValidity(Status status) {
     const bool valid = status == Status::Success;
+    m_validName = valid;
     SetApplyEnabled(valid);
     m_textWarning->Owner().SetActive(!valid);
     m_textWarning->SetTextAndArguments(WarningFor(status), GameData::Config->NameLengthMin,

@@ -21,6 +21,8 @@ public:
 
     void Apply();
     void OnStartEdit() { SetValidity(Status::Success); }
+    // The last check's outcome: the field's own, or the server's.
+    bool ValidName() const { return m_validName; }
 
 protected:
     void OnEnable() override;
@@ -32,4 +34,6 @@ private:
     void OnSetUserNameResponseHandler(const Protocol::SetUserNameResponse& response);
     void SetValidity(Status status);
     void SetApplyEnabled(bool enabled);
+
+    bool m_validName = false;
 };
