@@ -5,6 +5,7 @@
 #include "content/items/cards.h"
 #include "content/items/prices.h"
 #include "content/items/tiles.h"
+#include "content/shop/shop.h"
 #include "engine/animation/animation.h"
 #include "engine/ui/canvas_group.h"
 #include "game/ui/common/audio/sfx_params.h"
@@ -75,7 +76,8 @@ void AddUpgrade(Object& column, CardView& view) {
     Kit::Icon(reward, "Icon", "icons/xp", 52);
     view.m_textUpgradeXPReward = Kit::Value(reward, "Count", {.size = 40, .color = Palette::Cyan, .outline = true});
 
-    view.m_boostPackParent = Kit::Column(bottom, "Boost Pack", {.spacing = 12});
+    view.m_boostPackParent = Kit::Column(bottom, "Boost Pack", {.spacing = 12, .align = Align::Center});
+    view.m_offerLabelPrefab = CardBoostPackTemplate;
 }
 
 void BuildCardView(Object& root) {

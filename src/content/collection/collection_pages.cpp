@@ -5,6 +5,7 @@
 #include "content/common/selectors.h"
 #include "content/items/cards.h"
 #include "engine/animation/animation.h"
+#include "game/data/rows/item_rows.h"
 #include "game/ui/battle/arenas/arena_labels.h"
 #include "game/ui/battle/play/play_buttons.h"
 #include "game/ui/common/labels/stat_label.h"
@@ -52,8 +53,9 @@ void BuildSlot(Object& root) {
 
 const Template<CardSlot> SlotTemplate("Card Slot", BuildSlot);
 
-// The slots of a loadout, numbered from one.
-void AddSlots(Kit::Node parent, Deck& deck, int count) {
+// The slots of a loadout, numbered from one, as many as its context holds; `fallback` when the sheet gives no size.
+void AddSlots(Kit::Node parent, Deck& deck, Ptr<const InventoryContextRow> context, int fallback) {
+    const int count = context && context->MaxSize ? std::max(*context->MaxSize, 0) : fallback;
     Object& row = Kit::TileRow(parent, "Slots", SlotWidth, 16);
     for (int index = 0; index < count; ++index) {
         CardSlot& slot = SlotTemplate.Instantiate(row);
@@ -100,7 +102,8 @@ TotalDamageIndicator& AddTotalDamage(Kit::Node header) {
     indicator.m_textDamage = Kit::Value(pill, "Value", {.size = 44, .outline = true});
     Kit::Icon(pill, "Info", "ui/info", 44);
     indicator.m_tooltipPrefab = TextTooltipTemplate;
-    indicator.m_tooltipPosition = Kit::Place(Kit::Group(pill, "Tooltip"), Kit::At::Bottom, {}, {0, -20});
+    // The tooltip stands above this point, so it leaves the figure that it explains in sight.
+    indicator.m_tooltipPosition = Kit::Place(Kit::Group(pill, "Tooltip"), Kit::At::Top, {});
     return indicator;
 }
 
@@ -128,7 +131,7 @@ void AddSpells(ScrollView& list) {
     Object& header = DeckHeader(section, "MI_SPELL_DECK");
     auto& deck = section.Add<ProjectileDeck>();
     AddTotalDamage(header);
-    AddSlots(section, deck, 4);
+    AddSlots(section, deck, InventoryContextRow::LoadoutProjectile, 4);
     deck.m_contentEmpty = Kit::Label(section, "Empty", "MI_DECK_EMPTY", Muted).Owner();
     deck.m_statParent = StatGrid(section);
     AddCollection<ProjectileCollection>(list.Content(), deck, "MI_SPELLS");
@@ -138,7 +141,7 @@ void AddGear(ScrollView& list) {
     Object& section = Section(list.Content(), "Deck");
     DeckHeader(section, "MI_GEAR_DECK");
     auto& deck = section.Add<GearDeck>();
-    AddSlots(section, deck, 3);
+    AddSlots(section, deck, InventoryContextRow::LoadoutGear, 3);
     deck.m_heroHPStatLabel = HeroHP(section);
     AddCollection<GearCollection>(list.Content(), deck, "MI_GEAR");
 }
@@ -147,7 +150,7 @@ void AddHeroes(ScrollView& list) {
     Object& section = Section(list.Content(), "Deck");
     DeckHeader(section, "MI_HERO_DECK");
     auto& deck = section.Add<HeroDeck>();
-    AddSlots(section, deck, 1);
+    AddSlots(section, deck, InventoryContextRow::LoadoutHero, 1);
     deck.m_heroHPStatLabel = HeroHP(section);
     AddCollection<HeroCollection>(list.Content(), deck, "MI_HEROES");
 }
@@ -186,7 +189,7 @@ void BuildDefencePage(SnappingScrollerElement& page) {
     deck.m_buffLabel = deck.m_buffsContent->Add<ArenaBuffLabel>();
     deck.m_buffLabel->m_textDescription =
         Kit::Label(*deck.m_buffsContent, "Text", "MI_ARENA_BUFF", {.size = 36, .color = Palette::Green});
-    AddSlots(section, deck, 6);
+    AddSlots(section, deck, InventoryContextRow::LoadoutLevelBlock, 6);
     deck.m_contentEmpty = Kit::Label(section, "Empty", "MI_DEFENCE_EMPTY", Muted).Owner();
     deck.m_statParent = StatGrid(section);
 

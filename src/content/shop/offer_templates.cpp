@@ -46,6 +46,17 @@ T& MakeOffer(Object& root, Vec2 size, Color color, bool clickBuys) {
     return label;
 }
 
+// Built after the parts of each kind of label, so that the sold-out and unavailable looks and the New badge lie over
+// them.
+template <void (*Build)(Object&)>
+void WithOverlays(Object& root) {
+    Build(root);
+    auto& label = root.Get<OfferLabel>();
+    label.m_contentUnavailable->MoveToLast();
+    label.m_contentPurchased->MoveToLast();
+    label.m_notification->Owner().MoveToLast();
+}
+
 Object& Column(Object& root, float top = 18) {
     return Kit::Stretch(
         Kit::Column(root, "Column", {.spacing = 8, .padding = {16, top, 16, 20}, .align = Align::Center}));
@@ -149,13 +160,15 @@ void BuildSpecialOffer(Object& root) {
     label.m_gridLayoutGroup = label.m_itemLabelParent->Get<GridLayout>();
     Kit::FlexHeight(*label.m_itemLabelParent);
     label.m_price = PriceButton(column, 300);
+    // At the left, as the New badge takes the right-hand corner.
     label.m_valueLabel = Kit::ValueSticker(root, "Value");
-    Kit::PlaceFitted(*label.m_valueLabel, Kit::At::TopRight, {10, 20});
+    Kit::PlaceFitted(*label.m_valueLabel, Kit::At::TopLeft, {-10, 20});
     label.m_guildGiftBundleLabelPrefab = GuildGiftBundleLabelTemplate;
 }
 
-void BuildBoostPack(Object& root) {
-    auto& label = MakeOffer<OfferLabelItemBoostPack>(root, {WideWidth, 340}, Color::Hex(0xb9d3ff), false);
+// The shop's is as wide as the page; the card view's fits its panel.
+void BuildBoostPack(Object& root, float width) {
+    auto& label = MakeOffer<OfferLabelItemBoostPack>(root, {width, 340}, Color::Hex(0xb9d3ff), false);
     Object& row = Kit::Stretch(Kit::Row(root, "Row", {.spacing = 20, .padding = 24, .align = Align::Center}));
     Object& cards = Kit::TileRow(row, "Cards", 150, -70);
     for (int index = 0; index < 3; ++index) {
@@ -166,6 +179,14 @@ void BuildBoostPack(Object& root) {
     label.m_goldLabel = ItemLabelCurrencyTemplate.Instantiate(gold);
     Kit::Spacer(row);
     label.m_priceLabel = PriceButton(row, 220);
+}
+
+void BuildShopBoostPack(Object& root) {
+    BuildBoostPack(root, WideWidth);
+}
+
+void BuildCardBoostPack(Object& root) {
+    BuildBoostPack(root, 900);
 }
 
 template <bool Countdown>
@@ -242,13 +263,13 @@ constexpr char GoldSprite[] = "icons/lootboxes/chest_gold";
 constexpr char MagicSprite[] = "icons/lootboxes/chest_magic";
 constexpr char BundleSprite[] = "icons/lootboxes/box_bundle";
 
-const Template<OfferLabelArenaChest> ArenaChestTemplate("Offer Arena Chest", BuildArenaChest);
-const Template<OfferLabelDailyDeal> DailyDealTemplate("Offer Daily Deal", BuildDailyDeal);
-const Template<OfferLabelFlashDeal> FlashDealTemplate("Offer Flash Deal", BuildFlashDeal);
-const Template<OfferLabelDailyOffer> DailyOfferTemplate("Offer Daily Offer", BuildDailyOffer);
-const Template<OfferLabelDailySupply> DailySupplyTemplate("Offer Daily Supply", BuildDailySupply);
-const Template<OfferLabelSpecialOffer> SpecialOfferTemplate("Offer Special", BuildSpecialOffer);
-const Template<OfferLabelItemBoostPack> BoostPackTemplate("Offer Boost Pack", BuildBoostPack);
+const Template<OfferLabelArenaChest> ArenaChestTemplate("Offer Arena Chest", WithOverlays<BuildArenaChest>);
+const Template<OfferLabelDailyDeal> DailyDealTemplate("Offer Daily Deal", WithOverlays<BuildDailyDeal>);
+const Template<OfferLabelFlashDeal> FlashDealTemplate("Offer Flash Deal", WithOverlays<BuildFlashDeal>);
+const Template<OfferLabelDailyOffer> DailyOfferTemplate("Offer Daily Offer", WithOverlays<BuildDailyOffer>);
+const Template<OfferLabelDailySupply> DailySupplyTemplate("Offer Daily Supply", WithOverlays<BuildDailySupply>);
+const Template<OfferLabelSpecialOffer> SpecialOfferTemplate("Offer Special", WithOverlays<BuildSpecialOffer>);
+const Template<OfferLabelItemBoostPack> BoostPackTemplate("Offer Boost Pack", WithOverlays<BuildShopBoostPack>);
 const Template<OfferCategoryContainer> CategoryGridTemplate("Offer Category Grid",
                                                             [](Object& root) { BuildCategory<false>(root, true); });
 const Template<OfferCategoryContainer> CategoryListTemplate("Offer Category List",
@@ -264,8 +285,9 @@ const Template<Object> BundleAnimation("Box Bundle", BuildBoxAnimation<BundleSpr
 
 } // namespace
 
-const Template<OfferLabelCurrencyPack> CurrencyPackTemplate("Offer Currency Pack", BuildCurrencyPack);
+const Template<OfferLabelCurrencyPack> CurrencyPackTemplate("Offer Currency Pack", WithOverlays<BuildCurrencyPack>);
 const Template<CardCountLabel> CardCountTemplate("Card Count", BuildCardCount);
+const Template<OfferLabelItemBoostPack> CardBoostPackTemplate("Card Boost Pack", WithOverlays<BuildCardBoostPack>);
 
 void AddShopTemplates(Zarn::LoadableAssetsConfig& assets) {
     assets.Add("Offers/CurrencyPack", CurrencyPackTemplate);
@@ -306,11 +328,12 @@ OfferUpsellUISingle& OfferPresentation(Node parent) {
     ui.m_bg = Picture(banner, "Background", Shapes::Rounded(), Color::Hex(0xff8a5d));
     Stretch(*ui.m_bg);
     ui.m_offerIcon = Icon(banner, "Icon", "", 200);
-    Place(*ui.m_offerIcon, At::Left, Vec2(200), {130, 0});
+    // The icon at the left, and the title and timer beside it.
+    Place(*ui.m_offerIcon, At::Left, Vec2(200), {40, 0});
     ui.m_textTitle = Label(banner, "Title", "", {.size = 60, .outline = true});
-    Place(*ui.m_textTitle, At::Right, {520, 100}, {-290, 30});
+    Place(*ui.m_textTitle, At::Right, {520, 100}, {-40, 30});
     ui.m_timer = CountdownPill(banner, "Timer", 56);
-    Place(*ui.m_timer, At::Right, {300, 56}, {-290, -60});
+    Place(*ui.m_timer, At::Right, {300, 56}, {-150, -60});
     ui.m_valueLabel = ValueSticker(banner, "Value");
     PlaceFitted(*ui.m_valueLabel, At::TopRight, {10, 20});
     ui.m_textDescription = Label(root, "Description", "", InkSmall);

@@ -28,6 +28,8 @@ extern const Template<UpsellGemsView> UpsellGemsViewTemplate;
 extern const Template<UpsellView> UpsellViewTemplate;
 extern const Template<OfferLabelCurrencyPack> CurrencyPackTemplate;
 extern const Template<CardCountLabel> CardCountTemplate;
+// The boost pack of a card, as its card view shows it.
+extern const Template<OfferLabelItemBoostPack> CardBoostPackTemplate;
 
 // Places the views of the shop and the chests.
 void AddShopViews(Zarn::ViewManager& layer);

@@ -44,7 +44,8 @@ void BuildReceivedRewardsView(Object& root) {
 
 void BuildSelection(LootboxOpenView& view, Object& stage) {
     Object& content = Kit::Hide(Kit::Column(stage, "Selection", {.spacing = 36, .align = Align::Center}));
-    Kit::Place(content, Kit::At::Center, {1040, 900}, {0, -60});
+    // Below the chest, which stays in sight.
+    Kit::Place(content, Kit::At::Center, {1040, 900}, {0, -340});
     view.m_selectionContent = content;
     view.m_textSelectionTitle = Kit::Label(content, "Title", "MI_CHOOSE_X_CARDS", {.size = 64, .outline = true});
     view.m_selectionParent = Kit::TileRow(content, "Options", Metrics::TileWidth, 36);
@@ -123,7 +124,8 @@ void BuildLootboxOpenView(Object& root) {
     view.m_lootboxCounterContent = counter;
     Kit::Icon(counter, "Icon", "icons/lootboxes/chest_wood", 64);
     view.m_textLootboxCounter = Kit::Value(counter, "Text", {.size = 44, .outline = true});
-    Kit::DockBottom(Kit::Label(content, "Hint", "MI_TAP_TO_CONTINUE", {.color = Palette::Muted}), 70, 50);
+    // The hint goes with the tap area, which a choice of cards hides.
+    Kit::DockBottom(Kit::Label(tap.Owner(), "Hint", "MI_TAP_TO_CONTINUE", {.color = Palette::Muted}), 70, 50);
 
     view.m_cardAppearSFX = SFXParams::Load("ui/reward");
     view.m_cardSelectionSFX = SFXParams::Load("ui/open");

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets/slider.h"
+#include "game/systems/live_ops/offers.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/menu/cards/card_system.h"
@@ -13,7 +14,12 @@
 #include "game/ui/menu/collection/decks.h"
 #include "game/ui/menu/collection/wild_cards.h"
 #include "game/ui/menu/items/item_label_base.h"
+#include "game/ui/menu/items/item_labels.h"
 #include "game/ui/menu/purchases/button_buy.h"
+#include "game/ui/menu/shop/offer_labels.h"
+#include "game/ui/menu/shop/offer_upsell.h"
+#include "game/ui/menu/shop/purchase_views.h"
+#include "protocol/offers.h"
 #include "server/player.h"
 #include "zarn/data/framework_rows.h"
 #include "zarn/data/text_localizer.h"
@@ -343,6 +349,55 @@ TEST_F(CollectionTest, TapsOnPreviewsAndLabelsOpenTheCardAtItsLevel) {
     Step();
     EXPECT_EQ(view.Data()->ID, Arrow);
     EXPECT_EQ(view.m_cardVisuals->m_textLevel->GetText().ShownText(), "Level 4");
+}
+
+TEST_F(CollectionTest, AnOwnedCardShowsTheBoostPackOfItsOwnCategoryAndFollowsTheOffers) {
+    Own({InDeck(Spark, 0), {.type = Arrow}, {.type = Cluster}});
+    const auto packs = [](const CardView& view) {
+        return view.m_boostPackParent->FindAllInChildren<OfferLabelItemBoostPack>();
+    };
+    CardView& view = Zarn::View::Open<CardView>(CardSystem::Item(GameData::Items[Arrow]));
+    StepSeconds(0.5f);
+    ASSERT_EQ(packs(view).size(), 1u);
+    const Shared<Offer> offer = packs(view)[0]->GetOffer();
+    ASSERT_EQ(offer->Items.size(), 2u);
+    EXPECT_EQ(offer->Items[0].TypeID, Arrow) << "the pack of this card, not of another in the shop";
+    EXPECT_EQ(TextOf(*packs(view)[0]->m_textCount), "x20");
+    EXPECT_EQ(TextOf(*packs(view)[0]->m_goldLabel->m_textCount), "x500");
+
+    // The offer leaves and comes back while the view is open.
+    Protocol::Offer sent;
+    WithPlayer([&](Server::Player& player) {
+        sent = *std::ranges::find(player.Offers, offer->OfferID, &Protocol::Offer::OfferID);
+    });
+    Push(Protocol::RemoveOffer{.OfferID = offer->OfferID});
+    Step(2);
+    EXPECT_TRUE(packs(view).empty());
+    Push(sent);
+    Step(2);
+    ASSERT_EQ(packs(view).size(), 1u);
+
+    // A tap shows the offer, to be bought there with real money.
+    packs(view)[0]->OnClick();
+    StepSeconds(0.5f);
+    UpsellView& upsell = Zarn::View::Create<UpsellView>();
+    ASSERT_TRUE(upsell.IsTopmost());
+    EXPECT_EQ(upsell.GetOffer()->OfferID, offer->OfferID);
+    upsell.m_uiSingle->Purchase();
+    Sync();
+    Step(3);
+    Sync();
+    Step(3);
+    EXPECT_EQ(CardSystem::Count(GameData::Items[Arrow]), 21);
+    EXPECT_EQ(Inventory::Instance->Count(CurrencyItemRow::Gold), 1500);
+    upsell.Close();
+    view.Close();
+    StepSeconds(0.5f);
+
+    // A card of no boost category has none.
+    Zarn::View::Open<CardView>(CardSystem::Item(GameData::Items[Cluster]));
+    StepSeconds(0.5f);
+    EXPECT_TRUE(packs(view).empty());
 }
 
 } // namespace

@@ -1,11 +1,16 @@
 #include "content/shop/shop.h"
 #include "engine/async/time.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
+#include "game/data/bundles.h"
 #include "game/data/rows/shop_rows.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
 #include "game/ui/home/home_fixture.h"
 #include "game/ui/menu/cards/card.h"
+#include "game/ui/menu/cards/card_system.h"
+#include "game/ui/menu/cards/card_upgrade_slider.h"
+#include "game/ui/menu/collection/card_details.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/menu/purchases/button_buy.h"
 #include "game/ui/menu/purchases/price_label.h"
@@ -42,7 +47,8 @@ Ptr<const ItemRow> Item(std::string_view idText) {
 class ShopTest : public HomeTest {
 protected:
     // Puts boxes into the player's inventory on the server, and rejoins so that the client learns of them at once.
-    void Give(std::vector<std::pair<std::string, int>> boxes, std::optional<TimeSpan> timer = std::nullopt) {
+    void Give(std::vector<std::pair<std::string, int>> boxes, std::optional<TimeSpan> timer = std::nullopt,
+              Zarn::Protocol::ItemFlags flags = Zarn::Protocol::ItemFlags::Seen) {
         WithPlayer([&](Server::Player& player) {
             for (const auto& [idText, count] : boxes) {
                 const Ptr<const ItemRow> row = Item(idText);
@@ -50,7 +56,7 @@ protected:
                             .TypeID = row->ID,
                             .Context = row->PrimaryContext->ID,
                             .Count = count,
-                            .Flags = Zarn::Protocol::ItemFlags::Seen};
+                            .Flags = flags};
                 stack.Index = static_cast<int>(std::ranges::count(player.Items, stack.Context, &Stack::Context));
                 if (timer) {
                     stack.Timer = Clock::UtcNow() + *timer;
@@ -113,17 +119,36 @@ TEST_F(ShopTest, EveryQueuedBoxOpensOnceInTurnWithItsCounterAndSummary) {
 
 TEST_F(ShopTest, ASelectionChestSendsTheChosenOptionAndOneEmptyListForTheGoldStep) {
     Give({{"CHEST_MAGIC", 1}});
-    // The gold of the first step is shown first.
+    // The gold of the first step is shown first. No tap is left over for the pick.
     ASSERT_TRUE(StepUntil([] {
+        if (IsOpening() && Opening().m_selectionContent->IsActive()) {
+            return true;
+        }
         if (IsOpening()) {
             Opening().OnInput();
         }
-        return IsOpening() && Opening().m_selectionContent->IsActive();
+        return false;
     }));
     const auto cards = Opening().m_selectionParent->FindAllInChildren<Card>();
     ASSERT_EQ(cards.size(), 3u);
+    const Ptr<const ItemRow> picked = cards[1]->Data();
+    const int owned = CardSystem::Count(picked);
+    const auto steps = Received<Protocol::LootBoxOpenResult>().back().SelectionSteps;
+    ASSERT_EQ(steps.size(), 2u);
+    const int count = Bundles::GetItemEnumerator(steps[1].Options[1]).front()->Count;
     cards[1]->OnClick();
     cards[2]->OnClick();
+    // The pick is shown before the server has given it: its copies are counted on top of those owned, and stay so.
+    const CardDetails& details = *Opening().m_cardDetails;
+    if (owned > 0) {
+        const auto shown = [&] { return details.m_cardUpgradeSlider->m_countTexts.front()->ShownText(); };
+        EXPECT_TRUE(StepUntil([&] { return shown().starts_with(fmt::format("{}/", owned + count)); })) << shown();
+        StepSeconds(1);
+        EXPECT_THAT(shown(), testing::StartsWith(fmt::format("{}/", owned + count)));
+    } else {
+        StepSeconds(3);
+        EXPECT_TRUE(details.m_newCardContent->IsActive());
+    }
     TapThrough();
 
     const auto opens = Sent<Protocol::OpenLootBox>();
@@ -169,6 +194,44 @@ TEST_F(ShopTest, TheHurryPriceIsRoundedUpAndNeverBelowNothing) {
     Clock::Set(Clock::UtcNow() + TimeSpan::FromSeconds(2));
     StepSeconds(1.5f);
     EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToOpen) << "the countdown's end refreshes the slots";
+}
+
+TEST_F(ShopTest, TheHurryDialogClosesWhenTheTimerRunsOut) {
+    Give({{"CHEST_SILVER", 1}}, TimeSpan::FromSeconds(30));
+    ChestSlot& slot = *The<MainView>().Owner().FindAllInChildren<ChestSlot>(Inactive::Include)[0];
+    slot.SkipWait();
+    StepSeconds(0.5f);
+    ChestView& view = The<ChestView>();
+    ASSERT_TRUE(view.IsTopmost());
+    Clock::Set(Clock::UtcNow() + TimeSpan::FromSeconds(20));
+    StepSeconds(1.5f);
+    EXPECT_TRUE(view.IsTopmost()) << "ten seconds are left";
+    EXPECT_EQ(view.m_buttonHurry->m_priceLabel->m_textPrice->GetText().ShownText(), "1");
+
+    Clock::Set(Clock::UtcNow() + TimeSpan::FromSeconds(11));
+    StepSeconds(1.5f);
+    EXPECT_FALSE(view.IsActiveAndEnabled());
+    EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToOpen);
+    EXPECT_EQ(Sent<Protocol::HurryLootBox>().size(), 0u);
+}
+
+TEST_F(ShopTest, AChestWhoseFlightWasCutShortFliesInAgainWhenTheSlotShowsAgain) {
+    Give({{"CHEST_WOOD", 1}}, std::nullopt, {});
+    ChestSlot& slot = *The<MainView>().Owner().FindAllInChildren<ChestSlot>(Inactive::Include)[0];
+    ASSERT_TRUE(slot.IsFlying());
+    Object& row = *slot.Owner().Parent();
+    row.SetActive(false);
+    Step(2);
+    row.SetActive(true);
+    Step();
+    EXPECT_TRUE(slot.IsFlying()) << "the chest is still unseen";
+    EXPECT_TRUE(StepUntil([&] { return !slot.IsFlying(); }));
+    EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToUnlock);
+    Sync();
+    WithPlayer([](Server::Player& player) {
+        const auto chest = std::ranges::find(player.Items, Item("CHEST_WOOD")->ID, &Stack::TypeID);
+        EXPECT_TRUE(HasFlag(chest->Flags, Zarn::Protocol::ItemFlags::Seen)) << "seen once it has landed";
+    });
 }
 
 TEST_F(ShopTest, ReceivedRewardsAreSortedAndAppearInRealTimeWithoutStaleLabels) {

@@ -46,9 +46,9 @@ void CardUpgradeSlider::Override(int value) {
     }
 }
 
-void CardUpgradeSlider::AnimateCount(int from, int to, int target, float startDelay) {
+void CardUpgradeSlider::AnimateCount(int from, int to, int target, float startDelay, bool refreshAtEnd) {
     m_countSequence.Stop();
-    m_countSequence = StartRoutine(CountSequence(from, to, target, startDelay));
+    m_countSequence = StartRoutine(CountSequence(from, to, target, startDelay, refreshAtEnd));
 }
 
 void CardUpgradeSlider::AnimateUpgrade(int from, float startDelay) {
@@ -90,7 +90,7 @@ void CardUpgradeSlider::CompleteUpgrade() {
 }
 
 // Goes by the clock, since a large count takes several steps a frame.
-Routine CardUpgradeSlider::CountSequence(int from, int to, int target, float startDelay) {
+Routine CardUpgradeSlider::CountSequence(int from, int to, int target, float startDelay, bool refreshAtEnd) {
     ShowSufficient(to >= target);
     ShowCount(from, target);
     co_await WaitSeconds(startDelay);
@@ -104,7 +104,11 @@ Routine CardUpgradeSlider::CountSequence(int from, int to, int target, float sta
         }
         co_await NextFrame();
     }
-    Refresh();
+    if (refreshAtEnd) {
+        Refresh();
+    } else {
+        ShowCount(to, target);
+    }
 }
 
 Routine CardUpgradeSlider::UpgradeSequence(int from, float startDelay) {

@@ -27,8 +27,9 @@ public:
     // Shows `value` in place of the copies held.
     void Override(int value);
 
-    // Counts up in a second, and then refreshes.
-    void AnimateCount(int from, int to, int target, float startDelay);
+    // Counts up in a second, and then refreshes, unless the inventory does not hold the copies yet: then it stays at
+    // `to`.
+    void AnimateCount(int from, int to, int target, float startDelay, bool refreshAtEnd = true);
     // Drains the `from` copies that a level took, in a second.
     void AnimateUpgrade(int from, float startDelay);
     void SkipUpgradeSequence();
@@ -40,7 +41,7 @@ private:
     void SetTexts(const std::string& text);
     void CompleteUpgrade();
 
-    Routine CountSequence(int from, int to, int target, float startDelay);
+    Routine CountSequence(int from, int to, int target, float startDelay, bool refreshAtEnd);
     Routine UpgradeSequence(int from, float startDelay);
 
     Shared<InventoryItem> m_item;

@@ -32,7 +32,7 @@ void CardDetails::Disappear() {
     }
 }
 
-void CardDetails::Prepare(Shared<InventoryItem> item, Ptr<const ItemRow> data, int bundleCount) {
+void CardDetails::Prepare(Shared<InventoryItem> item, Ptr<const ItemRow> data, int bundleCount, bool received) {
     m_textCardName->SetTextID(data->Name);
     m_textCardType->SetTextID(data->Type);
     m_textCardRarity->Owner().SetActive(static_cast<bool>(data->Rarity));
@@ -42,7 +42,7 @@ void CardDetails::Prepare(Shared<InventoryItem> item, Ptr<const ItemRow> data, i
     }
     m_textExtraInfo->Owner().SetActive(false);
 
-    const bool isNew = IsNew(item.Get(), *data, bundleCount);
+    const bool isNew = received ? IsNew(item.Get(), *data, bundleCount) : !item;
     m_newCardContent->SetActive(isNew);
     if (isNew || data->Levels.empty()) {
         m_sliderContent->SetActive(false);
@@ -50,7 +50,7 @@ void CardDetails::Prepare(Shared<InventoryItem> item, Ptr<const ItemRow> data, i
     }
     m_cardUpgradeSlider->Prepare(item);
     m_sliderContent->SetActive(true);
-    const int to = CardSystem::Count(data);
+    const int to = CardSystem::Count(data) + (received ? 0 : bundleCount);
     const int target = item->UpgradeData ? item->UpgradeData->DupeCost : data->Levels.back()->DupeCost;
-    m_cardUpgradeSlider->AnimateCount(std::max(0, to - bundleCount), to, target, CountUpDelay);
+    m_cardUpgradeSlider->AnimateCount(std::max(0, to - bundleCount), to, target, CountUpDelay, received);
 }

@@ -32,6 +32,7 @@ public:
     void Init();
     void Appear();
     void Disappear();
-    // `item` is empty when the player has no stack of the card.
-    void Prepare(Shared<InventoryItem> item, Ptr<const ItemRow> data, int bundleCount);
+    // `item` is empty when the player has no stack of the card. The copies are counted in the inventory already, unless
+    // `received` is false: a choice of a selection chest is shown before the server has given it.
+    void Prepare(Shared<InventoryItem> item, Ptr<const ItemRow> data, int bundleCount, bool received = true);
 };

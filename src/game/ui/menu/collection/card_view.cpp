@@ -16,6 +16,7 @@
 #include "game/ui/menu/cards/card_visuals.h"
 #include "game/ui/menu/collection/wild_cards.h"
 #include "game/ui/menu/purchases/button_buy.h"
+#include "game/ui/menu/shop/offer_labels.h"
 #include "platform/text/format.h"
 #include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
@@ -139,15 +140,13 @@ void CardView::ShowBoostPack() {
     }
 }
 
-void CardView::AddBoostPack(const Shared<Offer>&) {
-    if (m_offerLabelPrefab) {
-        m_offerLabelPrefab.Instantiate(*m_boostPackParent);
-    }
+void CardView::AddBoostPack(const Shared<Offer>& offer) {
+    m_offerLabelPrefab.Instantiate(*m_boostPackParent).Prepare(offer);
 }
 
 bool CardView::IsBoostPack(const Offer& offer) const {
-    // A card without a category has no boost pack.
-    return m_data && m_data->OfferCategory && offer.CategoryData == m_data->OfferCategory;
+    // A card without a category has no boost pack, and an offer of an unknown row cannot be shown.
+    return m_data && m_data->OfferCategory && offer.CategoryData == m_data->OfferCategory && offer.UIData;
 }
 
 void CardView::OnAnyChange(const Shared<InventoryItem>& item) {

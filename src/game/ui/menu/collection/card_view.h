@@ -10,6 +10,7 @@ class ButtonBuy;
 class ButtonWildCards;
 class CardUpgradeSlider;
 class CardVisuals;
+class OfferLabelItemBoostPack;
 class ShowInfoView;
 class Text;
 class TextTooltip;
@@ -40,8 +41,7 @@ public:
     // What only an owned card shows.
     Ref<Object> m_bottomContent;
     Ref<Object> m_boostPackParent;
-    // The shop's boost-pack label, whose type takes its offer.
-    Template<> m_offerLabelPrefab;
+    Template<OfferLabelItemBoostPack> m_offerLabelPrefab;
     Ref<ButtonWildCards> m_buttonWildCards;
     Ref<Object> m_contentAvailableLevelUps;
     Ref<Text> m_textAvailableLevelUps;

@@ -41,6 +41,15 @@ void ChestSlot::OnEnable() {
     Refresh();
 }
 
+// Hiding the slot stops its flight midway; the chest, still unseen, flies in anew when the slot shows again.
+void ChestSlot::OnDisable() {
+    if (m_flying) {
+        m_flying->Owner().Destroy();
+    }
+    m_flying = nullptr;
+    m_flyingItemID = 0;
+}
+
 void ChestSlot::OnAnyChange(const Shared<InventoryItem>& item) {
     if ((m_context && item->Context == m_context->ID) || item->Index == m_index) {
         Refresh();
@@ -110,10 +119,12 @@ Routine ChestSlot::Flight(Ref<ItemLabelBase> label, Shared<InventoryItem> item) 
     horizontal.ease = Ease::Linear;
     const Tween x = Tween::LocalX(label->Owner(), {.from = from.x, .to = 0, .options = horizontal});
     const Tween y = Tween::LocalY(label->Owner(), {.from = from.y, .to = 0, .options = m_tweenSettings});
-    co_await WaitUntil([x, y] { return x.IsDone() && y.IsDone(); });
-    if (label) {
-        label->Owner().Destroy();
+    co_await WaitUntil([x, y, label] { return !label || (x.IsDone() && y.IsDone()); });
+    // A flight cut short by hiding the slot lands nowhere.
+    if (!label || m_flying.Get() != label.Get()) {
+        co_return;
     }
+    label->Owner().Destroy();
     m_flying = nullptr;
     m_flyingItemID = 0;
     item->SetSeen();

@@ -136,6 +136,7 @@ void ChestView::Prepare(Ptr<const LootBoxItemRow> data, Action onClick) {
          {m_bottomContent.Get(), &m_buttonBuy->Owner(), m_buttonStartUnlock.Get(), &m_buttonHurry->Owner()}) {
         part->SetActive(false);
     }
+    m_hurriedItemID.reset();
     m_chestContentInfo->Prepare(data);
     m_textTitle->SetTextID(data->Name);
     m_textSubtitle->Owner().SetActive(!data->Subtitle.empty());
@@ -159,16 +160,28 @@ void ChestView::PrepareHurry(Ptr<const LootBoxItemRow> data, const Shared<Invent
     Prepare(data, std::move(onClick));
     const Price hurry = data->HurryPrice ? Price(data->HurryPrice->Item, data->HurryPrice->Count) : Price();
     const TimeSpan duration = TimeSpan::FromSeconds(data->Timer.value_or(0));
+    m_hurriedItemID = item->ItemID;
     m_hurryPriceCountdown->Prepare(
         item->Timer.value_or(ServerNow()), duration, hurry, [view = Ref(this)](const Price& price) {
-            if (view) {
-                view->m_buttonHurry->Prepare(price, Bind(view.Get(), &ChestView::OnClick), false);
+            if (!view) {
+                return;
+            }
+            view->m_buttonHurry->Prepare(price, Bind(view.Get(), &ChestView::OnClick), false);
+            // Nothing is left to hurry once the chest has unlocked, or has gone.
+            if (view->IsActiveAndEnabled() && view->HurryIsOver()) {
+                view->Close();
             }
         });
     m_buttonHurry->Owner().SetActive(true);
     m_buttonBuy->Owner().SetActive(false);
     m_bottomContent->SetActive(true);
     m_contentUnlockInProgress->SetActive(false);
+}
+
+// Looked up by its ID, as a join brings new items for the same chests.
+bool ChestView::HurryIsOver() const {
+    const Shared<InventoryItem> item = m_hurriedItemID ? Inventory::Instance->GetByID(*m_hurriedItemID) : nullptr;
+    return !item || !item->Timer || *item->Timer <= ServerNow();
 }
 
 void ChestView::PreparePurchase(Ptr<const LootBoxItemRow> data, const Price& price, Action onClick) {

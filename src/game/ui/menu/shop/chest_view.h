@@ -66,8 +66,11 @@ public:
 private:
     void OnEnable() override;
     void OnJoiningInstance();
+    bool HurryIsOver() const;
 
     Action m_onClick;
+    // The chest of the hurry form, which closes when its timer has run out.
+    std::optional<int64_t> m_hurriedItemID;
 };
 
 // The odds of a chest from which the player picks cards.

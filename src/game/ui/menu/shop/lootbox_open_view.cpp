@@ -265,7 +265,7 @@ Routine LootboxOpenView::MainSequence() {
             }
             for (const Protocol::BundleContent& option : step.Options) {
                 for (const Shared<Protocol::BundleItem>& item : Bundles::GetItemEnumerator(option)) {
-                    StartReveal(*item);
+                    StartReveal(*item, false);
                     co_await WaitUntil([this] { return CanContinue(); });
                 }
             }
@@ -317,12 +317,12 @@ void LootboxOpenView::Finish() {
     }
 }
 
-void LootboxOpenView::StartReveal(const Protocol::BundleItem& bundleItem) {
+void LootboxOpenView::StartReveal(const Protocol::BundleItem& bundleItem, bool received) {
     m_showSequence.Stop();
-    m_showSequence = StartRoutine(ShowItemSequence(bundleItem));
+    m_showSequence = StartRoutine(ShowItemSequence(bundleItem, received));
 }
 
-Routine LootboxOpenView::ShowItemSequence(Protocol::BundleItem bundleItem) {
+Routine LootboxOpenView::ShowItemSequence(Protocol::BundleItem bundleItem, bool received) {
     m_inputReceiver->SetActive(true);
     CardDetailsDisappear();
     const Ptr<const ItemRow> data = GameData::Items.Find(bundleItem.TypeID);
@@ -350,7 +350,7 @@ Routine LootboxOpenView::ShowItemSequence(Protocol::BundleItem bundleItem) {
         timer += Time::Delta() * 2;
     }
     m_cardDetails->Appear();
-    m_cardDetails->Prepare(CardSystem::Item(data), data, bundleItem.Count);
+    m_cardDetails->Prepare(CardSystem::Item(data), data, bundleItem.Count, received);
 }
 
 void LootboxOpenView::CardDetailsDisappear() {
@@ -386,7 +386,7 @@ void LootboxOpenView::CreateSelection(const Protocol::BundleSelectionStep& step,
                 return;
             }
             view->m_selectionContent->SetActive(false);
-            view->StartReveal(item);
+            view->StartReveal(item, false);
             view->m_selections->push_back(index);
             view->m_selectionConfirm = true;
         });

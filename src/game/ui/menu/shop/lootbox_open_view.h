@@ -79,8 +79,10 @@ private:
     void Init();
     void RefreshCounter();
     Routine MainSequence();
-    Routine ShowItemSequence(Protocol::BundleItem bundleItem);
-    void StartReveal(const Protocol::BundleItem& bundleItem);
+    // `received`: whether the inventory holds the item already, which it does not before a selection chest's choices
+    // have been sent.
+    Routine ShowItemSequence(Protocol::BundleItem bundleItem, bool received = true);
+    void StartReveal(const Protocol::BundleItem& bundleItem, bool received = true);
     void CreateSelection(const Protocol::BundleSelectionStep& step, std::vector<int>& selections);
     void CardDetailsDisappear();
     void Finish();
