@@ -118,7 +118,18 @@ inline Parsed ParseVarint(const char* at, const char* end) {
 }
 
 // How a plain integer is stored: the low bytes of the 64 bits, as static_cast makes them, or an optional of 32 or 64.
-enum class Store : uint8_t { None, Byte, Short, Word, Long, OptionalWord, OptionalLong };
+// The values are bits of the size, and one more for an optional.
+enum class Store : uint8_t {
+    None = 0,
+    Byte = 1,
+    Short = 2,
+    Word = 4,
+    Long = 8,
+    OptionalWord = 16 | 4,
+    OptionalLong = 16 | 8
+};
+
+constexpr unsigned OptionalBit = 16;
 
 Store StoreOf(const MessageField& field) {
     if (field.OptionalInteger) {
@@ -133,15 +144,24 @@ Store StoreOf(const MessageField& field) {
     }
 }
 
+// Tests of bits rather than a switch: a jump table would be an indirect jump per field, which the processor
+// mispredicts as the fields change.
 void StoreInteger(char* member, Store store, uint64_t value) {
-    switch (store) {
-    case Store::None: break;
-    case Store::Byte: std::memcpy(member, &value, 1); break;
-    case Store::Short: std::memcpy(member, &value, 2); break;
-    case Store::Word: std::memcpy(member, &value, 4); break;
-    case Store::Long: std::memcpy(member, &value, 8); break;
-    case Store::OptionalWord: *reinterpret_cast<std::optional<int32_t>*>(member) = static_cast<int32_t>(value); break;
-    case Store::OptionalLong: *reinterpret_cast<std::optional<int64_t>*>(member) = static_cast<int64_t>(value); break;
+    const auto bits = static_cast<unsigned>(store);
+    if (bits & OptionalBit) {
+        if (bits & 8) {
+            *reinterpret_cast<std::optional<int64_t>*>(member) = static_cast<int64_t>(value);
+        } else {
+            *reinterpret_cast<std::optional<int32_t>*>(member) = static_cast<int32_t>(value);
+        }
+    } else if (bits & 8) {
+        std::memcpy(member, &value, 8);
+    } else if (bits & 4) {
+        std::memcpy(member, &value, 4);
+    } else if (bits & 2) {
+        std::memcpy(member, &value, 2);
+    } else if (bits & 1) {
+        std::memcpy(member, &value, 1);
     }
 }
 
