@@ -322,7 +322,7 @@ size_t WireReader::CountRemaining() const {
         const auto wireType = static_cast<WireType>(key32 & 7);
         count += tag == m_tag;
         // Most are entries of the list itself, with their length.
-        if (wireType == WireType::LengthDelimited && tag != 0) {
+        if (wireType == WireType::LengthDelimited && tag != 0 && tag < FirstReservedTag) {
             const Parsed length = ParseVarint(at, end);
             if (length.Value > static_cast<uint64_t>(end - length.Next)) {
                 ahead.m_tag = tag;
