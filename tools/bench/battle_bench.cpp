@@ -89,6 +89,6 @@ void MoveProjectiles(benchmark::State& state) {
         FrameLoop::Step(FrameTime);
     }
 }
-BENCHMARK(MoveProjectiles)->Arg(0)->Arg(300)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveProjectiles)->Arg(0)->Arg(300)->Arg(3000)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -66,7 +66,47 @@ std::vector<Object*>& Object::Roots() {
 }
 
 std::vector<Object*>& Object::Siblings() const {
-    return m_parent ? m_parent->m_children : Roots();
+    if (!m_parent) {
+        return Roots();
+    }
+    m_parent->Children();
+    return m_parent->m_children;
+}
+
+namespace {
+
+// The parents that have listed children detached since the last drop.
+std::vector<Object*>& Detaching() {
+    static std::vector<Object*> parents;
+    return parents;
+}
+
+} // namespace
+
+void Object::Detach() {
+    if (!m_parent) {
+        std::erase(Roots(), this);
+        return;
+    }
+    m_detached = true;
+    m_parent->m_stillChildren -= !m_moved;
+    if (m_parent->m_detachedChildren++ == 0) {
+        Detaching().push_back(m_parent);
+    }
+}
+
+void Object::DropDetached() const {
+    std::erase_if(m_children, [](const Object* child) { return child->m_detached; });
+    m_detachedChildren = 0;
+}
+
+void Object::DropAllDetached() {
+    for (const Object* parent : Detaching()) {
+        if (parent->m_detachedChildren > 0) {
+            parent->DropDetached();
+        }
+    }
+    Detaching().clear();
 }
 
 std::string Object::Path() const {
@@ -101,7 +141,7 @@ void Object::PropagateActive(std::vector<Component*>& affected) {
         component->StopRoutines();
         affected.push_back(component.get());
     }
-    for (Object* child : m_children) {
+    for (Object* child : Children()) {
         child->PropagateActive(affected);
     }
 }
@@ -120,13 +160,13 @@ void Object::DestroyNow() {
 }
 
 void Object::DestroyChildren() {
-    for (Object* child : std::views::reverse(m_children)) {
+    for (Object* child : std::views::reverse(Children())) {
         child->Destroy();
     }
 }
 
 void Object::DestroyChildrenNow() {
-    const std::vector<Object*> children = m_children;
+    const std::vector<Object*> children = Children();
     for (Object* child : std::views::reverse(children)) {
         child->DestroyNow();
     }
@@ -149,7 +189,7 @@ void Object::DestroyNow(std::vector<Object*> objects) {
     std::vector<Object*> parents;
     for (Object* object : objects) {
         object->MarkDying(dying);
-        std::erase(object->Siblings(), object);
+        object->Detach();
         parents.push_back(object->m_parent);
     }
     for (Object* object : dying) {
@@ -158,6 +198,8 @@ void Object::DestroyNow(std::vector<Object*> objects) {
             component->Retire();
         }
         object->m_children.clear();
+        object->m_detachedChildren = 0;
+        object->m_stillChildren = 0;
         object->m_parent = nullptr;
         object->m_rect = nullptr;
         Scheduler::ReleaseAfterFrame(std::move(object->m_self));
@@ -173,7 +215,7 @@ void Object::MarkDying(std::vector<Object*>& dying) {
     if (!std::exchange(m_dying, true)) {
         dying.push_back(this);
     }
-    for (Object* child : m_children) {
+    for (Object* child : Children()) {
         child->MarkDying(dying);
     }
 }
@@ -189,10 +231,11 @@ void Object::SetParent(Object* parent, Keep keep) {
     const Quat rotation = Rotation();
     const Vec3 scale = WorldScale(this);
 
+    // Marked while it is still counted by its old parent.
+    MarkMoved();
     std::erase(Siblings(), this);
     Object* previous = std::exchange(m_parent, parent);
     Siblings().push_back(this);
-    MarkMoved();
     if (m_rect) {
         m_rect->Place();
     }
@@ -217,7 +260,7 @@ bool Object::IsWithin(const Object& ancestor) const {
 
 Object* Object::FindChild(std::string_view path) const {
     const size_t slash = path.find('/');
-    for (Object* child : m_children) {
+    for (Object* child : Children()) {
         if (child->m_name != path.substr(0, slash)) {
             continue;
         }
@@ -285,8 +328,16 @@ Vec3 Object::ToLocal(Vec3 worldPoint) const {
 }
 
 void Object::MarkMoved() {
-    if (!std::exchange(m_moved, true)) {
-        std::ranges::for_each(m_children, &Object::MarkMoved);
+    if (std::exchange(m_moved, true)) {
+        return;
+    }
+    if (m_parent) {
+        --m_parent->m_stillChildren;
+    }
+    // Each child that is marked now takes itself off the count; the others are marked already.
+    const std::vector<Object*>& children = Children();
+    for (size_t i = 0; m_stillChildren > 0 && i < children.size(); ++i) {
+        children[i]->MarkMoved();
     }
 }
 
@@ -298,6 +349,9 @@ void Object::UpdateMatrix() const {
     local[3] = Vec4(m_localPosition, 1);
     m_localToWorld = m_parent ? m_parent->LocalToWorld() * local : local;
     m_moved = false;
+    if (m_parent) {
+        ++m_parent->m_stillChildren;
+    }
 }
 
 RectTransform& Object::GetRect() {
@@ -341,7 +395,7 @@ void Object::Notify(void (Component::*hook)()) {
 
 void Object::NotifyParentChanged() {
     Notify(&Component::OnParentChanged);
-    for (size_t i = 0; i < m_children.size(); ++i) {
+    for (size_t i = 0; i < Children().size(); ++i) {
         m_children[i]->NotifyParentChanged();
     }
 }

@@ -53,9 +53,14 @@ public:
     // True for `ancestor` itself too.
     bool IsWithin(const Object& ancestor) const;
     // The list itself: copy it before a loop that may add, move or destroy children at once.
-    const std::vector<Object*>& Children() const { return m_children; }
-    int ChildCount() const { return static_cast<int>(m_children.size()); }
-    Object& Child(int index) const { return *m_children.at(index); }
+    const std::vector<Object*>& Children() const {
+        if (m_detachedChildren > 0) {
+            DropDetached();
+        }
+        return m_children;
+    }
+    int ChildCount() const { return static_cast<int>(Children().size()); }
+    Object& Child(int index) const { return *Children().at(index); }
     // By a path of names such as "Panel/Close", active or not.
     Object* FindChild(std::string_view path) const;
     int SiblingIndex() const;
@@ -146,9 +151,10 @@ public:
     template <class T>
     T* FindInChildren(Inactive inactive = Inactive::Skip) const {
         T* found = Find<T>();
-        for (size_t i = 0; !found && i < m_children.size(); ++i) {
-            if (m_children[i]->m_active || inactive == Inactive::Include) {
-                found = m_children[i]->FindInChildren<T>(inactive);
+        const std::vector<Object*>& children = Children();
+        for (size_t i = 0; !found && i < children.size(); ++i) {
+            if (children[i]->m_active || inactive == Inactive::Include) {
+                found = children[i]->FindInChildren<T>(inactive);
             }
         }
         return found;
@@ -164,6 +170,7 @@ private:
     friend class Component;
     friend class RectTransform;
     friend class Scenes;
+    friend class Scheduler;
     friend class TemplateAsset;
 
     explicit Object(std::string name) : m_name(std::move(name)) {}
@@ -173,6 +180,8 @@ private:
     static void Wake(std::span<Object* const> objects);
     static void DestroyNow(std::vector<Object*> objects);
     static std::vector<Object*>& Roots();
+    // Drops the destroyed children that every parent still lists; before their memory goes.
+    static void DropAllDetached();
 
     template <class T>
     void Collect(std::vector<T*>& found) const {
@@ -185,7 +194,7 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, Inactive inactive) const {
         Collect(found);
-        for (const Object* child : m_children) {
+        for (const Object* child : Children()) {
             if (child->m_active || inactive == Inactive::Include) {
                 child->CollectInChildren(found, inactive);
             }
@@ -205,24 +214,33 @@ private:
     void MarkDying(std::vector<Object*>& dying);
     void MarkMoved();
     void UpdateMatrix() const;
+    void Detach();
+    void DropDetached() const;
 
-    // An object keeps itself in memory while it lives; the tree links are plain pointers.
-    std::shared_ptr<Object> m_self;
-    std::string m_name;
+    // What every frame reads comes first, close together.
     Object* m_parent = nullptr;
-    std::vector<Object*> m_children;
+    // Destroyed children stay listed, marked as detached, until the list is next looked at or the frame ends: erasing
+    // each at once would make destroying many siblings quadratic. The order of the others is kept.
+    mutable std::vector<Object*> m_children;
     std::vector<std::shared_ptr<Component>> m_components;
     RectTransform* m_rect = nullptr;
-    std::shared_ptr<const TemplateAsset> m_sourceTemplate;
-    Vec3 m_localPosition{0};
-    Quat m_localRotation{1, 0, 0, 0};
-    Vec3 m_localScale{1};
-    mutable Mat4 m_localToWorld{1};
-    // If an object is marked as moved, so are all its descendants.
+    mutable int m_detachedChildren = 0;
+    // If an object is marked as moved, so are all its descendants. Its parent counts the children that are not, so that
+    // marking a subtree visits only those.
     mutable bool m_moved = true;
+    mutable int m_stillChildren = 0;
     bool m_active = true;
     bool m_activeInHierarchy = false;
     bool m_dormant = false;
     bool m_persistent = false;
     bool m_dying = false;
+    bool m_detached = false;
+    Vec3 m_localPosition{0};
+    Quat m_localRotation{1, 0, 0, 0};
+    Vec3 m_localScale{1};
+    mutable Mat4 m_localToWorld{1};
+    // An object keeps itself in memory while it lives; the tree links are plain pointers.
+    std::shared_ptr<Object> m_self;
+    std::string m_name;
+    std::shared_ptr<const TemplateAsset> m_sourceTemplate;
 };

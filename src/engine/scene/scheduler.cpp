@@ -91,8 +91,11 @@ void Scheduler::ReleaseAfterFrame(std::shared_ptr<const void> memory) {
 
 void Scheduler::ReleaseMemory() {
     while (!destroyed.empty()) {
+        // No parent may list a child whose memory goes.
+        Object::DropAllDetached();
         std::exchange(destroyed, {});
     }
+    Object::DropAllDetached();
 }
 
 void Scheduler::Reset() {

@@ -4,6 +4,8 @@
 #include "engine/scene/template.h"
 #include "support/engine_test.h"
 
+#include <random>
+
 namespace {
 
 using testing::ElementsAre;
@@ -170,6 +172,77 @@ TEST_F(Objects, RectanglesFollowTheirAnchors) {
 
     bar.Owner().SetPosition(Vec2(5, 90));
     EXPECT_EQ(bar.AnchoredPosition(), Vec2(5, -10));
+}
+
+// The placement composed from the locals up the chain, without any cache.
+Mat4 Uncached(const Object& object) {
+    Mat4 local = glm::mat4_cast(object.LocalRotation());
+    for (int axis = 0; axis < 3; ++axis) {
+        local[axis] *= object.LocalScale()[axis];
+    }
+    local[3] = Vec4(object.LocalPosition(), 1);
+    return object.Parent() ? Uncached(*object.Parent()) * local : local;
+}
+
+// Moves, reads, reparenting and destruction in random order: a cached placement must never go stale.
+TEST_F(Objects, CachedPlacementsFollowEveryMove) {
+    std::mt19937 random(7);
+    const auto pick = [&](std::vector<Ref<Object>>& objects) -> Object& {
+        std::erase_if(objects, [](const Ref<Object>& object) { return !object; });
+        return *objects[random() % objects.size()];
+    };
+    std::vector<Ref<Object>> objects{Object::Create("Root")};
+    for (int step = 0; step < 4000; ++step) {
+        Object& object = pick(objects);
+        const float amount = static_cast<float>(random() % 100) / 10;
+        switch (random() % 8) {
+        case 0:
+        case 1: objects.emplace_back(object.AddChild("Child")); break;
+        case 2: object.SetLocalPosition(Vec2(amount, -amount)); break;
+        case 3: object.SetLocalRotation(Math::RotationZ(amount * 30)); break;
+        case 4: object.SetLocalScale(1 + amount / 10); break;
+        case 5:
+            if (Object& parent = pick(objects); !parent.IsWithin(object)) {
+                object.SetParent(&parent, random() % 2 ? Keep::World : Keep::Local);
+            }
+            break;
+        case 6:
+            if (objects.size() > 20 && object.Parent()) {
+                object.DestroyNow();
+            }
+            break;
+        default: object.LocalToWorld(); break;
+        }
+        Object& checked = pick(objects);
+        const Mat4 expected = Uncached(checked);
+        for (int column = 0; column < 4; ++column) {
+            ASSERT_LT(glm::distance(checked.LocalToWorld()[column], expected[column]), 1e-3f) << "step " << step;
+        }
+        if (step % 50 == 0) {
+            Step();
+        }
+    }
+}
+
+TEST_F(Objects, SiblingsKeepTheirOrderThroughManyDestructions) {
+    Object& parent = Object::Create("Parent");
+    std::vector<Object*> kept;
+    for (int i = 0; i < 300; ++i) {
+        Object& child = parent.AddChild(std::to_string(i));
+        if (i % 3 == 0) {
+            child.Destroy();
+        } else if (i % 3 == 1) {
+            child.DestroyNow();
+        } else {
+            kept.push_back(&child);
+        }
+    }
+    Step();
+    EXPECT_EQ(parent.Children(), kept);
+    kept[5]->SetSiblingIndex(0);
+    EXPECT_EQ(parent.Child(0).Name(), "17");
+    EXPECT_EQ(kept[6]->SiblingIndex(), 6);
+    EXPECT_EQ(parent.FindChild("20"), kept[6]);
 }
 
 } // namespace

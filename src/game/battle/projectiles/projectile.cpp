@@ -47,7 +47,6 @@ void Projectile::OnSpawn(GameManager& game, ProjectileSpawner& spawner, const Pr
     m_game = game;
     m_spawner = spawner;
     m_projectileData = &projectileData;
-    m_overlapping.reserve(MaxCastHits);
     for (const auto& [effect, value] : levelData.OnHit) {
         const Ptr<const StatRow> stat = effect->Stat;
         m_onHitEffects.push_back({effect, stat ? Player::Instance->Stats().Evaluate(stat->Attribute, value) : value});
@@ -118,20 +117,36 @@ std::span<const CastHit> Projectile::Cast(Vec2 startPosition, Vec2 deltaPosition
             hits = std::span(sm_results).first(hits.size() + 1);
         }
     }
-    std::erase_if(m_overlapping, std::not_fn(isHit));
+    const auto overlapping = std::span(m_overlapping).first(m_overlappingCount);
+    m_overlappingCount =
+        static_cast<int>(std::ranges::remove_if(overlapping, std::not_fn(isHit)).begin() - overlapping.begin());
     return hits;
+}
+
+bool Projectile::IsOverlapping(const Object* target) const {
+    const auto overlapping = std::span(m_overlapping).first(m_overlappingCount);
+    return std::ranges::find(overlapping, target) != overlapping.end();
+}
+
+void Projectile::StopOverlapping(const Object* target) {
+    const auto overlapping = std::span(m_overlapping).first(m_overlappingCount);
+    m_overlappingCount = static_cast<int>(std::ranges::remove(overlapping, target).begin() - overlapping.begin());
 }
 
 // A contact is reacted to once, and only on the way in.
 bool Projectile::BeginsContact(const CastHit& hit, Vec2 deltaPosition) {
     if (glm::dot(deltaPosition, hit.Normal) > 0) {
-        std::erase(m_overlapping, hit.Target);
+        StopOverlapping(hit.Target);
         return false;
     }
-    if (std::ranges::find(m_overlapping, hit.Target) != m_overlapping.end()) {
+    if (IsOverlapping(hit.Target)) {
         return false;
     }
-    m_overlapping.push_back(hit.Target);
+    // Those of other casts were dropped by Cast, so there is room for every hit of this one.
+    if (m_overlappingCount == MaxCastHits) {
+        throw std::logic_error("A projectile overlaps more than a cast can hit");
+    }
+    m_overlapping[m_overlappingCount++] = hit.Target;
     return true;
 }
 

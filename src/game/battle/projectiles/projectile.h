@@ -89,12 +89,18 @@ private:
 
     static inline std::array<CastHit, MaxCastHits> sm_results;
 
-    Ref<GameManager> m_game;
+    bool IsOverlapping(const Object* target) const;
+    void StopOverlapping(const Object* target);
+
+    // What every frame reads comes first, and inside the projectile itself: thousands of them are in flight at once.
     Ref<ProjectileSpawner> m_spawner;
-    Ptr<const ProjectileRow> m_projectileData;
-    // What it touches and has already reacted to. These are only compared, never followed.
-    std::vector<const Object*> m_overlapping;
     Vec2 m_velocity{0};
+    // What it touches and has already reacted to, at most one for each hit of a cast. These are only compared, never
+    // followed.
+    int m_overlappingCount = 0;
+    std::array<const Object*, MaxCastHits> m_overlapping{};
+    Ref<GameManager> m_game;
+    Ptr<const ProjectileRow> m_projectileData;
     std::vector<ProjectileEffect> m_onHitEffects;
     int m_hitCount = 0;
 };

@@ -28,6 +28,9 @@ struct MessageField {
     bool OptionalInteger = false;
     // Where the field is in its struct. Not a constant, so asked for once.
     size_t (*Offset)() = nullptr;
+    // For a list of sub-structures (Type.Nested names theirs): makes room for the entries as Read does, and adds one
+    // for the decoder to fill in place.
+    void* (*Append)(WireReader& reader, void* owner) = nullptr;
 };
 
 // What a .cpp file needs to define a MessageSchema. Fields are listed by ascending tag.
@@ -52,6 +55,14 @@ void ReadMember(WireReader& reader, Shared<T>& value) {
     reader.Read(*value);
 }
 
+template <ProtocolStruct T>
+T& AppendMember(WireReader& reader, std::vector<T>& values) {
+    if (values.empty()) {
+        values.reserve(reader.CountRemaining());
+    }
+    return values.emplace_back();
+}
+
 template <class T>
 void ReadMember(WireReader& reader, std::vector<T>& values) {
     if constexpr (Varint<T>) {
@@ -61,12 +72,17 @@ void ReadMember(WireReader& reader, std::vector<T>& values) {
         }
     }
     if constexpr (ProtocolStruct<T>) {
-        if (values.empty()) {
-            values.reserve(reader.CountRemaining());
-        }
+        reader.Read(AppendMember(reader, values));
+    } else {
+        reader.Read(values.emplace_back());
     }
-    reader.Read(values.emplace_back());
 }
+
+template <class T>
+constexpr bool IsStructList = false;
+
+template <ProtocolStruct T>
+constexpr bool IsStructList<std::vector<T>> = true;
 
 template <class T>
 void WriteMember(WireWriter& writer, uint32_t tag, const T& value) {
@@ -189,6 +205,15 @@ constexpr MessageField Field(uint32_t tag, std::string_view name) {
             return static_cast<size_t>(reinterpret_cast<const char*>(&(object.*Member)) -
                                        reinterpret_cast<const char*>(&object));
         },
+        [] {
+            if constexpr (IsStructList<decltype(ValueOf(Member))>) {
+                return [](WireReader& reader, void* owner) -> void* {
+                    return &AppendMember(reader, static_cast<T*>(owner)->*Member);
+                };
+            } else {
+                return nullptr;
+            }
+        }(),
     };
 }
 

@@ -54,36 +54,152 @@ int64_t FromScaled(ScaledTicks scaled) {
     return ticks;
 }
 
-// What static_cast makes of the 64 bits: their low bytes.
-void StoreLowBytes(char* member, uint64_t value, int size) {
-    switch (size) {
-    case 1: std::memcpy(member, &value, 1); break;
-    case 2: std::memcpy(member, &value, 2); break;
-    case 4: std::memcpy(member, &value, 4); break;
-    default: std::memcpy(member, &value, 8); break;
+// A number read off the wire, and where the bytes after it begin. Returned by value so that the position stays in a
+// register across a body's fields.
+struct Parsed {
+    uint64_t Value;
+    const char* Next;
+};
+
+[[noreturn]] void ThrowCutShort() {
+    throw DecodeError("A number is cut short");
+}
+
+[[noreturn]] void ThrowTooLong() {
+    throw DecodeError("A number is longer than ten bytes");
+}
+
+// With room behind `at` for the longest number, so that no byte needs a bounds check. Bits beyond the 64th are dropped.
+[[gnu::always_inline]] inline Parsed ParseRoomyVarint(const char* at) {
+    uint64_t value = 0;
+    for (int i = 0; i < 10; ++i) {
+        const auto byte = static_cast<uint8_t>(at[i]);
+        value |= static_cast<uint64_t>(byte & 0x7f) << (7 * i);
+        if (byte < 0x80) {
+            return {value, at + i + 1};
+        }
+    }
+    ThrowTooLong();
+}
+
+// Three bytes and more.
+[[gnu::noinline]] Parsed ParseLongVarint(const char* at, const char* end) {
+    if (end - at >= 10) {
+        return ParseRoomyVarint(at);
+    }
+    uint64_t value = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+        if (at == end) {
+            ThrowCutShort();
+        }
+        const auto byte = static_cast<uint8_t>(*at++);
+        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
+        if (byte < 0x80) {
+            return {value, at};
+        }
+    }
+    ThrowTooLong();
+}
+
+// Keys and most values take one or two bytes.
+inline Parsed ParseVarint(const char* at, const char* end) {
+    if (end - at >= 2) {
+        const auto first = static_cast<uint8_t>(at[0]);
+        if (first < 0x80) {
+            return {first, at + 1};
+        }
+        if (const auto second = static_cast<uint8_t>(at[1]); second < 0x80) {
+            return {(first & 0x7fu) | static_cast<uint64_t>(second) << 7, at + 2};
+        }
+    } else if (at != end && static_cast<uint8_t>(*at) < 0x80) {
+        return {static_cast<uint8_t>(*at), at + 1};
+    }
+    return ParseLongVarint(at, end);
+}
+
+// How a plain integer is stored: the low bytes of the 64 bits, as static_cast makes them, or an optional of 32 or 64.
+// The values are bits of the size, and one more for an optional.
+enum class Store : uint8_t {
+    None = 0,
+    Byte = 1,
+    Short = 2,
+    Word = 4,
+    Long = 8,
+    OptionalWord = 16 | 4,
+    OptionalLong = 16 | 8
+};
+
+constexpr unsigned OptionalBit = 16;
+
+Store StoreOf(const MessageField& field) {
+    if (field.OptionalInteger) {
+        return field.IntegerSize == sizeof(int32_t) ? Store::OptionalWord : Store::OptionalLong;
+    }
+    switch (field.IntegerSize) {
+    case 1: return Store::Byte;
+    case 2: return Store::Short;
+    case 4: return Store::Word;
+    case 8: return Store::Long;
+    default: return Store::None;
+    }
+}
+
+// Tests of bits rather than a switch: a jump table would be an indirect jump per field, which the processor
+// mispredicts as the fields change.
+void StoreInteger(char* member, Store store, uint64_t value) {
+    const auto bits = static_cast<unsigned>(store);
+    if (bits & OptionalBit) {
+        if (bits & 8) {
+            *reinterpret_cast<std::optional<int64_t>*>(member) = static_cast<int64_t>(value);
+        } else {
+            *reinterpret_cast<std::optional<int32_t>*>(member) = static_cast<int32_t>(value);
+        }
+    } else if (bits & 8) {
+        std::memcpy(member, &value, 8);
+    } else if (bits & 4) {
+        std::memcpy(member, &value, 4);
+    } else if (bits & 2) {
+        std::memcpy(member, &value, 2);
+    } else if (bits & 1) {
+        std::memcpy(member, &value, 1);
     }
 }
 
 } // namespace
 
-// A struct's fields by tag, with the place of each plain integer, so that most fields are read without a call.
+// A struct's fields by tag, and the plain integers by their one-byte keys, so that most fields are read without a
+// call.
 struct FieldIndex {
     struct Entry {
         const MessageField* Field = nullptr;
+        // Set for a list of sub-structures, which are read in place.
+        void* (*Append)(WireReader& reader, void* owner) = nullptr;
+        const MessageSchema* Nested = nullptr;
         uint32_t Offset = 0;
-        uint8_t IntegerSize = 0;
-        bool OptionalInteger = false;
+        Store Integer = Store::None;
+    };
+
+    // A key of one byte that is a plain integer with the varint wire type.
+    struct Slot {
+        Store Integer = Store::None;
+        uint32_t Offset = 0;
     };
 
     // Tags beyond this are looked for among the fields.
     static constexpr uint32_t MaxIndexedTag = 64;
+    static constexpr uint32_t OneByteKeys = 128;
 
     explicit FieldIndex(const MessageSchema& schema) {
         for (const MessageField& field : schema.Fields) {
-            if (field.Tag < MaxIndexedTag) {
-                Entries.resize(std::max<size_t>(Entries.size(), field.Tag + 1));
-                Entries[field.Tag] = {&field, static_cast<uint32_t>(field.Offset()), field.IntegerSize,
-                                      field.OptionalInteger};
+            if (field.Tag >= MaxIndexedTag) {
+                continue;
+            }
+            const Entry entry{&field, field.Type.Nested ? field.Append : nullptr, field.Type.Nested,
+                              static_cast<uint32_t>(field.Offset()), StoreOf(field)};
+            Entries.resize(std::max<size_t>(Entries.size(), field.Tag + 1));
+            Entries[field.Tag] = entry;
+            if (const uint32_t key = field.Tag << 3; key < OneByteKeys) {
+                ByKey[key] = {entry.Integer, entry.Offset};
             }
         }
     }
@@ -113,29 +229,66 @@ struct FieldIndex {
         return {};
     }
 
+    std::array<Slot, OneByteKeys> ByKey{};
     std::vector<Entry> Entries;
 };
 
+// The position is kept in locals while the fields are plain integers, and handed over to the reader only for a field
+// that needs a call.
 void WireReader::ReadFields(const MessageSchema& schema, void* body) {
     const FieldIndex& index = FieldIndex::Of(schema);
-    while (Next()) {
-        const FieldIndex::Entry entry = index.Find(schema, m_tag);
-        if (!entry.Field) {
-            Skip();
-        } else if (entry.IntegerSize > 0 && m_wireType == WireType::Varint) {
-            const uint64_t value = ReadVarint();
-            char* member = static_cast<char*>(body) + entry.Offset;
-            if (!entry.OptionalInteger) {
-                StoreLowBytes(member, value, entry.IntegerSize);
-            } else if (entry.IntegerSize == sizeof(int32_t)) {
-                *reinterpret_cast<std::optional<int32_t>*>(member) = static_cast<int32_t>(value);
-            } else {
-                *reinterpret_cast<std::optional<int64_t>*>(member) = static_cast<int64_t>(value);
+    char* const base = static_cast<char*>(body);
+    const char* at = m_at;
+    const char* const end = m_end;
+    while (at != end) {
+        if (const auto first = static_cast<uint8_t>(*at); first < FieldIndex::OneByteKeys) {
+            if (const FieldIndex::Slot slot = index.ByKey[first]; slot.Integer != Store::None) {
+                const Parsed value = ParseVarint(at + 1, end);
+                at = value.Next;
+                StoreInteger(base + slot.Offset, slot.Integer, value.Value);
+                continue;
             }
+        }
+        const Parsed key = ParseVarint(at, end);
+        at = key.Next;
+        const auto key32 = static_cast<uint32_t>(key.Value);
+        const uint32_t tag = key32 >> 3;
+        const uint32_t wireType = key32 & 7;
+        if (tag == 0 || (tag >= FirstReservedTag && tag <= LastReservedTag) || !(KnownWireTypes >> wireType & 1)) {
+            m_tag = tag;
+            ThrowBadKey(key32);
+        }
+        const FieldIndex::Entry entry = index.Find(schema, tag);
+        if (entry.Integer != Store::None && wireType == static_cast<uint32_t>(WireType::Varint)) {
+            const Parsed value = ParseVarint(at, end);
+            at = value.Next;
+            StoreInteger(base + entry.Offset, entry.Integer, value.Value);
+            continue;
+        }
+        m_at = at;
+        m_tag = tag;
+        m_wireType = static_cast<WireType>(wireType);
+        if (entry.Append && m_wireType == WireType::LengthDelimited) {
+            // As Read would: the list makes room first, then the entry is checked and read.
+            void* element = entry.Append(*this, body);
+            if (m_depth == MaxDepth) {
+                ThrowTooDeep();
+            }
+            const Parsed length = ParseVarint(at, end);
+            if (length.Value > static_cast<uint64_t>(end - length.Next)) {
+                ThrowTooLongField();
+            }
+            at = length.Next + length.Value;
+            WireReader(length.Next, at, m_depth + 1).ReadFields(*entry.Nested, element);
+            continue;
+        } else if (!entry.Field) {
+            Skip();
         } else {
             entry.Field->Read(*this, body);
         }
+        at = m_at;
     }
+    m_at = at;
 }
 
 void WireReader::ThrowBadKey(uint32_t key) const {
@@ -159,26 +312,42 @@ size_t WireReader::CountRemaining() const {
     // The current field's value comes first; its key has been read already.
     size_t count = 1;
     ahead.Skip();
-    while (ahead.Next()) {
-        count += ahead.m_tag == m_tag;
+    const char* at = ahead.m_at;
+    const char* const end = m_end;
+    while (at != end) {
+        const Parsed key = ParseVarint(at, end);
+        at = key.Next;
+        const auto key32 = static_cast<uint32_t>(key.Value);
+        const uint32_t tag = key32 >> 3;
+        const auto wireType = static_cast<WireType>(key32 & 7);
+        count += tag == m_tag;
+        // Most are entries of the list itself, with their length.
+        if (wireType == WireType::LengthDelimited && tag != 0 && tag < FirstReservedTag) {
+            const Parsed length = ParseVarint(at, end);
+            if (length.Value > static_cast<uint64_t>(end - length.Next)) {
+                ahead.m_tag = tag;
+                ahead.ThrowTooLongField();
+            }
+            at = length.Next + length.Value;
+            continue;
+        }
+        ahead.m_at = at;
+        ahead.m_end = end;
+        ahead.m_tag = tag;
+        if (tag == 0 || (tag >= FirstReservedTag && tag <= LastReservedTag) || !(KnownWireTypes >> (key32 & 7) & 1)) {
+            ahead.ThrowBadKey(key32);
+        }
+        ahead.m_wireType = wireType;
         ahead.Skip();
+        at = ahead.m_at;
     }
     return count;
 }
 
 uint64_t WireReader::ReadLongVarint() {
-    uint64_t value = 0;
-    for (int shift = 0; shift < 64; shift += 7) {
-        if (m_at == m_end) {
-            throw DecodeError("A number is cut short");
-        }
-        const auto byte = static_cast<uint8_t>(*m_at++);
-        value |= static_cast<uint64_t>(byte & 0x7f) << shift;
-        if (byte < 0x80) {
-            return value;
-        }
-    }
-    throw DecodeError("A number is longer than ten bytes");
+    const Parsed parsed = ParseLongVarint(m_at, m_end);
+    m_at = parsed.Next;
+    return parsed.Value;
 }
 
 template <class T>
@@ -252,6 +421,14 @@ int64_t WireReader::ReadScaledTicks() {
     return FromScaled(scaled);
 }
 
+void WireReader::ThrowTooDeep() {
+    throw DecodeError("Messages are nested too deeply");
+}
+
+void WireReader::ThrowTooLongField() const {
+    throw DecodeError(fmt::format("Tag {} is longer than what is left", m_tag));
+}
+
 void WireReader::ThrowWrongWireType() const {
     throw DecodeError(fmt::format("Tag {} has the wrong wire type {}", m_tag, static_cast<int>(m_wireType)));
 }
@@ -260,7 +437,7 @@ std::string_view WireReader::View() {
     Expect(WireType::LengthDelimited);
     const uint64_t length = ReadVarint();
     if (length > static_cast<uint64_t>(m_end - m_at)) {
-        throw DecodeError(fmt::format("Tag {} is longer than what is left", m_tag));
+        ThrowTooLongField();
     }
     const std::string_view view(m_at, length);
     m_at += length;
@@ -269,7 +446,7 @@ std::string_view WireReader::View() {
 
 WireReader WireReader::Embedded() {
     if (m_depth == MaxDepth) {
-        throw DecodeError("Messages are nested too deeply");
+        ThrowTooDeep();
     }
     const std::string_view body = View();
     return WireReader(body.data(), body.data() + body.size(), m_depth + 1);

@@ -99,6 +99,8 @@ private:
     }
     uint64_t ReadLongVarint();
     [[noreturn]] void ThrowWrongWireType() const;
+    [[noreturn]] void ThrowTooLongField() const;
+    [[noreturn]] static void ThrowTooDeep();
     std::string_view View();
     WireReader Embedded();
     int64_t ReadScaledTicks();
