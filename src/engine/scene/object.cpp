@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scheduler.h"
 
 #include <fmt/format.h>
@@ -192,6 +193,7 @@ void Object::SetParent(Object* parent, Keep keep) {
     std::erase(Siblings(), this);
     Object* previous = std::exchange(m_parent, parent);
     Siblings().push_back(this);
+    SceneChanges::NoteShape();
     MarkMoved();
     if (m_rect) {
         m_rect->Place();
@@ -244,6 +246,7 @@ void Object::SetSiblingIndex(int index) {
     }
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
+    SceneChanges::NoteShape();
     if (m_parent) {
         m_parent->Notify(&Component::OnChildrenChanged);
     }
@@ -251,6 +254,7 @@ void Object::SetSiblingIndex(int index) {
 
 void Object::SetLocalPosition(Vec3 position) {
     m_localPosition = position;
+    SceneChanges::Note();
     MarkMoved();
     if (m_rect) {
         m_rect->FollowLocalPosition();
@@ -259,11 +263,13 @@ void Object::SetLocalPosition(Vec3 position) {
 
 void Object::SetLocalRotation(Quat rotation) {
     m_localRotation = rotation;
+    SceneChanges::Note();
     MarkMoved();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
     m_localScale = scale;
+    SceneChanges::Note();
     MarkMoved();
 }
 
