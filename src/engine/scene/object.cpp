@@ -253,8 +253,10 @@ void Object::SetSiblingIndex(int index) {
 }
 
 void Object::SetLocalPosition(Vec3 position) {
+    if (position != m_localPosition) {
+        SceneChanges::Note();
+    }
     m_localPosition = position;
-    SceneChanges::Note();
     MarkMoved();
     if (m_rect) {
         m_rect->FollowLocalPosition();
@@ -262,14 +264,18 @@ void Object::SetLocalPosition(Vec3 position) {
 }
 
 void Object::SetLocalRotation(Quat rotation) {
+    if (rotation != m_localRotation) {
+        SceneChanges::Note();
+    }
     m_localRotation = rotation;
-    SceneChanges::Note();
     MarkMoved();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
+    if (scale != m_localScale) {
+        SceneChanges::Note();
+    }
     m_localScale = scale;
-    SceneChanges::Note();
     MarkMoved();
 }
 
