@@ -1,6 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <span>
 #include <vector>
 
@@ -25,18 +28,53 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// Gives out memory that the system has cleared and leaves it untouched, so that a large picture that starts clear,
+// such as a page of the atlas, takes memory only where it is painted. Only for types that are clear when all their
+// bytes are zero.
+template <class T>
+struct ClearedAllocator {
+    using value_type = T;
+
+    ClearedAllocator() = default;
+    template <class U>
+    explicit ClearedAllocator(const ClearedAllocator<U>&) {}
+
+    T* allocate(size_t count) {
+        if (void* memory = std::calloc(count, sizeof(T))) {
+            return static_cast<T*>(memory);
+        }
+        throw std::bad_alloc();
+    }
+    void deallocate(T* memory, size_t) { std::free(memory); }
+
+    // Made without a value, an element keeps the zeros that it came with. That holds because the vectors of bitmaps
+    // never shrink and grow again.
+    template <class U>
+    void construct(U*) {}
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+
+    bool operator==(const ClearedAllocator&) const = default;
+};
+
 // Rows of pixels, the top one first.
 struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Pixel fill = {})
-        : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height, fill) {}
+        : Width(width), Height(height), Pixels(static_cast<size_t>(width) * height) {
+        if (fill != Pixel()) {
+            std::ranges::fill(Pixels, fill);
+        }
+    }
 
     Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
     const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 
     int Width = 0;
     int Height = 0;
-    std::vector<Pixel> Pixels;
+    std::vector<Pixel, ClearedAllocator<Pixel>> Pixels;
 };
 
 // A bitmap that triangles sample. The window copies the changed areas to the graphics card and forgets them.

@@ -222,6 +222,10 @@ void Window::Present(const Picture& picture, int maxFrameRate) {
 }
 
 void Window::UploadTextures(const Picture& picture) {
+    while (m_textures.size() > picture.Textures.size()) {
+        SDL_DestroyTexture(m_textures.back());
+        m_textures.pop_back();
+    }
     for (size_t i = 0; i < picture.Textures.size(); ++i) {
         auto& [image, changed] = picture.Textures[i];
         if (i == m_textures.size()) {

@@ -17,6 +17,8 @@ struct Affine {
     // Whether horizontal and vertical lines stay so, flipped or not.
     bool IsUpright() const { return std::abs(X.y) <= 1e-4f * std::abs(X.x) && std::abs(Y.x) <= 1e-4f * std::abs(Y.y); }
 
+    bool operator==(const Affine&) const = default;
+
     Vec2 X = {1, 0};
     Vec2 Y = {0, 1};
     Vec2 Origin = {0, 0};

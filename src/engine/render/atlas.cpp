@@ -13,6 +13,10 @@ constexpr size_t SightingProbes = 4;
 constexpr float BucketsPerDoubling = 3;
 constexpr float OversampledUpTo = 320;
 constexpr int ShelfRounding = 8;
+// The last page is emptied before it is full, so that a new screen seldom needs another page. Not more often than
+// this, lest a screen that needs most of a page be painted again and again.
+constexpr int TidiedAbove = Atlas::PageSize * 3 / 4;
+constexpr int FramesBetweenTidying = 120;
 
 // Distinct across atlases too, since a text's cached quads may outlive the atlas they came from.
 uint32_t lastGeneration = 0;
@@ -42,10 +46,12 @@ Atlas::Atlas() : m_sightings(SightingSlots), m_generation(++lastGeneration) {}
 void Atlas::BeginFrame() {
     ++m_frame;
     if (m_frame == m_clearedInFrame + 1) {
-        // A frame that by itself fills the budget must not empty the pages over and over.
-        m_pageLimit = std::max(PageBudget, 2 * PageCount());
+        // A frame that by itself exceeds the budget must not empty the pages over and over.
+        m_pageLimit = std::max(PageBudget, PageCount());
     }
-    if (PageCount() > m_pageLimit) {
+    const bool crowded = PageCount() == m_pageLimit && m_pageHeights.back() > TidiedAbove &&
+                         m_frame > m_clearedInFrame + FramesBetweenTidying;
+    if (PageCount() > m_pageLimit || crowded) {
         Clear();
     }
 }
@@ -55,6 +61,8 @@ void Atlas::Clear() {
     m_shelves.clear();
     m_pageHeights.clear();
     m_jobs.clear();
+    // The pages beyond the first are made again when they are needed.
+    m_textures.resize(std::min<size_t>(m_textures.size(), 1));
     for (Texture& texture : m_textures) {
         texture.Changed.clear();
     }
@@ -83,14 +91,23 @@ AtlasRegion& Atlas::Add(const AtlasKey& key, int width, int height, AtlasEdge ed
 
 Atlas::Shelf& Atlas::FindShelf(int width, int height) {
     height = (height + ShelfRounding - 1) / ShelfRounding * ShelfRounding;
+    // Failing a shelf of about the right height, the lowest shelf that is tall enough, rather than another page.
+    Shelf* tall = nullptr;
     for (Shelf& shelf : m_shelves) {
-        if (shelf.Height >= height && shelf.Height <= height + height / 2 && shelf.UsedWidth + width <= PageSize) {
+        if (shelf.Height < height || shelf.UsedWidth + width > PageSize) {
+            continue;
+        }
+        if (shelf.Height <= height + height / 2) {
             return shelf;
         }
+        tall = !tall || shelf.Height < tall->Height ? &shelf : tall;
     }
     int page = 0;
     while (page < PageCount() && m_pageHeights[page] + height > PageSize) {
         ++page;
+    }
+    if (page == PageCount() && tall) {
+        return *tall;
     }
     if (page == PageCount()) {
         m_pageHeights.push_back(0);

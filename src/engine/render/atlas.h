@@ -45,15 +45,16 @@ enum class AtlasEdge {
     Soft,
 };
 
-// Packs rasterised sprites and glyphs into a few large textures. Places are given out at once, but nothing is painted
-// until the pixels are asked for. When the pages exceed their budget they are all emptied and fill again with what is
-// still in use.
+// Packs rasterised sprites and glyphs into large textures. Places are given out at once, but nothing is painted until
+// the pixels are asked for. When the pages exceed their budget, or the last one is nearly full, they are all emptied
+// and fill again with what is still in use. One screen's pictures take a fraction of a page at any size, so the budget
+// is one page: that bounds the memory, and a screen draws from one texture in a few batches.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
     static constexpr int LargestRegion = PageSize - 2;
     static constexpr float Texel = 1.0f / PageSize;
-    static constexpr int PageBudget = 4;
+    static constexpr int PageBudget = 1;
 
     // A size from a coarse series, for something that is not drawn pixel for pixel. Small things get up to twice the
     // pixels asked for, which keeps them sharp between pixels and at an angle.

@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/render/quality.h"
 #include "engine/render/sprite.h"
 #include "engine/render/svg.h"
 
@@ -119,6 +120,7 @@ void DrawList::Begin(int width, int height, const Color& background, Sizes sizes
     m_batches.clear();
     m_vertexCount = 0;
     m_indexCount = 0;
+    m_unsettled = m_frameUnsettled = false;
 }
 
 Picture DrawList::Finish() {
@@ -158,7 +160,72 @@ bool DrawList::IsVisible(const Rect& rect, const Affine& placement) const {
 }
 
 bool DrawList::ShouldSnap(const Affine& placement, const AtlasKey& key) {
-    return m_snapping && placement.IsUpright() && (m_atlas.IsSteady(key) || m_sizes == Sizes::AlwaysExact);
+    if (!m_snapping || !placement.IsUpright()) {
+        return false;
+    }
+    if (m_atlas.IsSteady(key)) {
+        return true;
+    }
+    // Once the size has held for long enough it is drawn otherwise, so this is not kept.
+    MarkUnsettled();
+    return m_sizes == Sizes::AlwaysExact;
+}
+
+DrawnPiece::Stamp DrawList::CurrentStamp() const {
+    return {m_atlas.Generation(), m_height, m_clips.back(), m_snapping, Quality::GetLevel()};
+}
+
+void DrawList::BeginPiece() {
+    m_pieceVertex = m_vertexCount;
+    m_pieceIndex = m_indexCount;
+    m_pieceBatch = m_batches.empty() ? 0 : m_batches.size() - 1;
+    m_outerUnsettled = m_unsettled;
+    m_unsettled = false;
+}
+
+void DrawList::EndPiece(DrawnPiece& piece) {
+    piece.m_kept = !m_unsettled;
+    m_unsettled = m_unsettled || m_outerUnsettled;
+    if (!piece.m_kept) {
+        return;
+    }
+    piece.m_stamp = CurrentStamp();
+    piece.m_vertices.assign(m_vertices.begin() + m_pieceVertex, m_vertices.begin() + m_vertexCount);
+    piece.m_indices.clear();
+    piece.m_runs.clear();
+    for (size_t i = m_pieceBatch; i < m_batches.size(); ++i) {
+        const Batch& batch = m_batches[i];
+        const int firstVertex = std::max(batch.FirstVertex, m_pieceVertex);
+        const int firstIndex = std::max(batch.FirstIndex, m_pieceIndex);
+        const int vertexCount = batch.FirstVertex + batch.VertexCount - firstVertex;
+        const int indexCount = batch.FirstIndex + batch.IndexCount - firstIndex;
+        if (vertexCount <= 0 && indexCount <= 0) {
+            continue;
+        }
+        piece.m_runs.push_back({batch.TextureIndex, vertexCount, indexCount});
+        const int shift = firstVertex - batch.FirstVertex;
+        for (int index = firstIndex; index < firstIndex + indexCount; ++index) {
+            piece.m_indices.push_back(m_indices[index] - shift);
+        }
+    }
+}
+
+bool DrawList::Replay(const DrawnPiece& piece) {
+    if (!m_keeping || !piece.m_kept || piece.m_stamp != CurrentStamp()) {
+        return false;
+    }
+    const Vertex* vertex = piece.m_vertices.data();
+    const int* index = piece.m_indices.data();
+    for (const auto& [page, vertexCount, indexCount] : piece.m_runs) {
+        const auto [vertices, indices, first] = Allocate(page, vertexCount, indexCount);
+        std::copy_n(vertex, vertexCount, vertices);
+        for (int i = 0; i < indexCount; ++i) {
+            indices[i] = index[i] + first;
+        }
+        vertex += vertexCount;
+        index += indexCount;
+    }
+    return true;
 }
 
 DrawList::Choice DrawList::Choose(const Sprite* sprite, Vec2 pixels, const Affine& placement, bool silhouette) {

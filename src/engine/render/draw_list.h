@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+class DrawList;
 class Sprite;
 
 enum class BlendMode { Normal, Additive };
@@ -33,6 +34,39 @@ struct MeshVertex {
     Vec2 Position;
     Vec2 UV;
     Pixel Tint;
+};
+
+// What one drawer added to a list, kept so that the same can be added again in a later frame without being built anew.
+class DrawnPiece {
+public:
+    bool IsKept() const { return m_kept; }
+    void Forget() { m_kept = false; }
+
+private:
+    friend class DrawList;
+
+    struct Run {
+        int Page;
+        int VertexCount;
+        int IndexCount;
+    };
+    // What else the vertices depend on, besides the drawer's own state.
+    struct Stamp {
+        uint32_t Generation = 0;
+        int Height = 0;
+        PixelRect Clip;
+        bool Snapping = false;
+        int Quality = 0;
+
+        bool operator==(const Stamp&) const = default;
+    };
+
+    std::vector<Vertex> m_vertices;
+    // Each run's count from its own first vertex.
+    std::vector<int> m_indices;
+    std::vector<Run> m_runs;
+    Stamp m_stamp;
+    bool m_kept = false;
 };
 
 // One frame's triangles, back to front. The screen is measured in pixels from its bottom left corner, y up; a shape is
@@ -77,6 +111,19 @@ public:
     // Joins each pair of vertices to the next pair.
     void AddStrip(int page, std::span<const MeshVertex> vertices);
 
+    // Records what is added from here to EndPiece, unless it is still settling into its final sizes.
+    void BeginPiece();
+    void EndPiece(DrawnPiece& piece);
+    // Adds a kept piece again, if it would still be built the same way. Otherwise the caller builds it anew.
+    bool Replay(const DrawnPiece& piece);
+    // On at first. Off, nothing kept is added again, which is for comparing.
+    void SetKeeping(bool keeping) { m_keeping = keeping; }
+    // Says that something drawn in this frame will look different in the next one, though nothing in the scene
+    // changes: it moves by itself, or is drawn coarse while its size settles.
+    void MarkUnsettled() { m_unsettled = m_frameUnsettled = true; }
+    // Whether the same scene would give the same picture in the next frame.
+    bool IsSettled() const { return !m_frameUnsettled; }
+
     Atlas& GetAtlas() { return m_atlas; }
     // Whether a thing so placed, at the size that the key names, is to be rasterised and drawn pixel for pixel.
     bool ShouldSnap(const Affine& placement, const AtlasKey& key);
@@ -102,10 +149,12 @@ private:
                    const Paint& paint);
     void AddGrid(int page, Cuts columns, Cuts rows, const Affine& placement, const Paint& paint);
     Mesh Allocate(int page, int vertexCount, int indexCount);
+    DrawnPiece::Stamp CurrentStamp() const;
 
     Atlas m_atlas;
     Sizes m_sizes = Sizes::WhenSteady;
     bool m_snapping = true;
+    bool m_keeping = true;
     int m_width = 0;
     int m_height = 0;
     Pixel m_background;
@@ -116,4 +165,12 @@ private:
     std::vector<int> m_indices;
     int m_vertexCount = 0;
     int m_indexCount = 0;
+    // Where the piece being recorded began.
+    int m_pieceVertex = 0;
+    int m_pieceIndex = 0;
+    size_t m_pieceBatch = 0;
+    bool m_outerUnsettled = false;
+    // Since BeginPiece, and since Begin.
+    bool m_unsettled = false;
+    bool m_frameUnsettled = false;
 };

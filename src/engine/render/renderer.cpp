@@ -1,7 +1,9 @@
 #include "engine/render/renderer.h"
 
 #include "base/log.h"
+#include "engine/render/quality.h"
 #include "engine/render/world/camera.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas.h"
 #include "platform/rasterizer.h"
@@ -9,14 +11,31 @@
 
 void Renderer::Build(DrawList::Sizes sizes) {
     const Camera* camera = Camera::Main();
-    const glm::ivec2 size(Screen::Size);
-    m_list.Begin(size.x, size.y, camera ? camera->m_background : Color::Black(), sizes);
+    const Built built = {
+        SceneChanges::all,   glm::ivec2(Screen::Size), camera ? camera->m_background : Color::Black(), sizes,
+        Quality::GetLevel(), camera != nullptr};
+    if (m_keeping && built == m_built && m_list.IsSettled()) {
+        return;
+    }
+    m_built = built;
+    m_list.Begin(built.Size.x, built.Size.y, built.Background, sizes);
     if (camera) {
         m_list.SetPixelSnapping(false);
         m_world.Draw(m_list, *camera);
         m_list.SetPixelSnapping(true);
     }
-    Log::Guard([this] { Canvas::DrawAll(m_list); });
+    try {
+        Canvas::DrawAll(m_list);
+    } catch (...) {
+        // Drawn again in the next frame, in case that goes better.
+        m_list.MarkUnsettled();
+        Log::Exception(std::current_exception());
+    }
+}
+
+void Renderer::SetKeeping(bool keeping) {
+    m_keeping = keeping;
+    m_list.SetKeeping(keeping);
 }
 
 void Renderer::Present(Window& window, int maxFrameRate) {

@@ -4,6 +4,7 @@
 #include "engine/render/world/world_pass.h"
 
 #include <filesystem>
+#include <optional>
 
 class Window;
 
@@ -11,7 +12,8 @@ class Window;
 // window or a screenshot.
 class Renderer {
 public:
-    // Collects the main camera's view of the world, and the canvases over it.
+    // Collects the main camera's view of the world, and the canvases over it. While nothing has changed that would
+    // change the picture, the last one stands.
     void Build() { Build(DrawList::Sizes::WhenSteady); }
     // Shows what was last built, and waits for the next frame's turn (see Window::Present).
     void Present(Window& window, int maxFrameRate = 0);
@@ -22,10 +24,26 @@ public:
     void SaveScreenshot(const std::filesystem::path& path);
 
     DrawList& List() { return m_list; }
+    // On at first. Off, every frame is built anew from nothing, which is for comparing.
+    void SetKeeping(bool keeping);
 
 private:
+    // What a frame was built from, besides the scene.
+    struct Built {
+        uint64_t Changes = 0;
+        glm::ivec2 Size{0};
+        Color Background;
+        DrawList::Sizes Sizes = DrawList::Sizes::WhenSteady;
+        int Quality = 0;
+        bool HasCamera = false;
+
+        bool operator==(const Built&) const = default;
+    };
+
     void Build(DrawList::Sizes sizes);
 
     DrawList m_list;
     WorldPass m_world;
+    std::optional<Built> m_built;
+    bool m_keeping = true;
 };

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "engine/scene/object.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scheduler.h"
 
 namespace {
@@ -81,6 +82,7 @@ void Component::Refresh() {
         return;
     }
     m_live = live;
+    SceneChanges::NoteShape();
     if (live) {
         Scheduler::Join(*this);
         Call(&Component::OnEnable);

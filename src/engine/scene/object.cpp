@@ -1,6 +1,7 @@
 #include "engine/scene/object.h"
 
 #include "engine/scene/rect_transform.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scheduler.h"
 
 #include <fmt/format.h>
@@ -236,6 +237,7 @@ void Object::SetParent(Object* parent, Keep keep) {
     std::erase(Siblings(), this);
     Object* previous = std::exchange(m_parent, parent);
     Siblings().push_back(this);
+    SceneChanges::NoteShape();
     if (m_rect) {
         m_rect->Place();
     }
@@ -287,12 +289,16 @@ void Object::SetSiblingIndex(int index) {
     }
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
+    SceneChanges::NoteShape();
     if (m_parent) {
         m_parent->Notify(&Component::OnChildrenChanged);
     }
 }
 
 void Object::SetLocalPosition(Vec3 position) {
+    if (position != m_localPosition) {
+        SceneChanges::Note();
+    }
     m_localPosition = position;
     MarkMoved();
     if (m_rect) {
@@ -301,11 +307,17 @@ void Object::SetLocalPosition(Vec3 position) {
 }
 
 void Object::SetLocalRotation(Quat rotation) {
+    if (rotation != m_localRotation) {
+        SceneChanges::Note();
+    }
     m_localRotation = rotation;
     MarkMoved();
 }
 
 void Object::SetLocalScale(Vec3 scale) {
+    if (scale != m_localScale) {
+        SceneChanges::Note();
+    }
     m_localScale = scale;
     MarkMoved();
 }

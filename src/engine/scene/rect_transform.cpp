@@ -1,5 +1,7 @@
 #include "engine/scene/rect_transform.h"
 
+#include "engine/scene/scene_changes.h"
+
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     m_anchorMin = min;
     m_anchorMax = max;
@@ -74,6 +76,7 @@ void RectTransform::Place() {
     const Vec3 position(span.PointAt(m_pivot) + m_anchoredPosition, owner.m_localPosition.z);
     if (position != owner.m_localPosition) {
         owner.m_localPosition = position;
+        SceneChanges::Note();
         owner.MarkMoved();
     }
 
@@ -83,6 +86,7 @@ void RectTransform::Place() {
         return;
     }
     m_rect = rect;
+    SceneChanges::Note();
     for (int i = 0; i < owner.ChildCount(); ++i) {
         if (RectTransform* child = owner.Child(i).FindRect()) {
             child->Place();

@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/render/draw_list.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
@@ -60,7 +61,7 @@ void DrawTree(DrawList& list, const Object& object, float alpha) {
     }
     if (state.Drawn) {
         const Color color = state.Drawn->GetColor();
-        state.Drawn->Draw(list, Affine::From(object.LocalToWorld()), color.WithAlpha(color.A * alpha));
+        state.Drawn->DrawKept(list, Affine::From(object.LocalToWorld()), color.WithAlpha(color.A * alpha));
     }
     if (!state.Clip) {
         DrawChildren(list, object, alpha);
@@ -112,6 +113,7 @@ void Canvas::FitAll() {
 
 void Canvas::SetSortingOrder(int order) {
     m_sortingOrder = order;
+    SceneChanges::NoteShape();
     Sort();
 }
 

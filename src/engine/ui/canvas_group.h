@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/object.h"
+#include "engine/scene/scene_changes.h"
 
 // Fades an object with all below it, and switches their input. Nested groups combine. One to an object.
 class CanvasGroup : public Component {
@@ -9,7 +10,12 @@ public:
     static bool AllowsInteraction(const Object& object);
 
     float Alpha() const { return m_alpha; }
-    void SetAlpha(float alpha) { m_alpha = Math::Clamp01(alpha); }
+    void SetAlpha(float alpha) {
+        if (const float clamped = Math::Clamp01(alpha); clamped != m_alpha) {
+            m_alpha = clamped;
+            SceneChanges::Note();
+        }
+    }
 
     // Widgets that are not interactable still catch the pointer, but do not react.
     bool IsInteractable() const { return m_interactable; }

@@ -1,6 +1,7 @@
 #include "engine/ui/graphic.h"
 
 #include "base/log.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_clip.h"
 
@@ -45,6 +46,28 @@ Object& CopyTree(const Object& source, Object& parent) {
 }
 
 } // namespace
+
+void Graphic::DrawKept(DrawList& list, const Affine& placement, Color color) {
+    if (IsMoving()) {
+        m_piece.Forget();
+        list.MarkUnsettled();
+        Draw(list, placement, color);
+        return;
+    }
+    const Drawn drawn = {placement, color, GetRect().LocalRect()};
+    if (drawn == m_drawn && list.Replay(m_piece)) {
+        return;
+    }
+    m_drawn = drawn;
+    list.BeginPiece();
+    Draw(list, placement, color);
+    list.EndPiece(m_piece);
+}
+
+void Graphic::MarkChanged() {
+    m_piece.Forget();
+    SceneChanges::Note();
+}
 
 void Graphic::OnEnable() {
     LayoutBehaviour::OnEnable();

@@ -58,8 +58,8 @@ Image::Image(Ptr<const Sprite> sprite, Color color) {
 }
 
 void Image::SetGradient(Color top, Color bottom) {
-    m_look.Top = top;
-    m_look.Bottom = bottom;
+    SetDrawnValue(m_look.Top, top);
+    SetDrawnValue(m_look.Bottom, bottom);
 }
 
 LayoutSize Image::Measure(int axis) const {
@@ -106,6 +106,7 @@ void Image::Draw(DrawList& list, const Affine& placement, Color color) {
 void Image::CopyTo(Object& target) const {
     auto& copy = target.Add<Image>(nullptr, GetColor());
     copy.m_look = m_look;
+    copy.MarkChanged();
     copy.SetRaycastTarget(IsRaycastTarget());
 }
 

@@ -13,21 +13,21 @@ public:
     explicit Image(Ptr<const Sprite> sprite = nullptr, Color color = {});
 
     Ptr<const Sprite> GetSprite() const { return m_look.Picture; }
-    void SetSprite(Ptr<const Sprite> sprite) { SetLayoutValue(m_look.Picture, sprite); }
+    void SetSprite(Ptr<const Sprite> sprite) { SetMeasuredValue(m_look.Picture, sprite); }
 
     // Fits an unsliced sprite into the middle of the rectangle, instead of stretching it.
-    void SetPreserveAspect(bool preserve) { m_look.PreserveAspect = preserve; }
+    void SetPreserveAspect(bool preserve) { SetDrawnValue(m_look.PreserveAspect, preserve); }
     // Repeats the sprite, instead of stretching it.
-    void SetTiled(bool tiled) { SetLayoutValue(m_look.Tiled, tiled); }
+    void SetTiled(bool tiled) { SetMeasuredValue(m_look.Tiled, tiled); }
     // How large the border or the tiles are drawn, 1 being their natural size.
-    void SetSpriteScale(float scale) { SetLayoutValue(m_look.SpriteScale, scale); }
+    void SetSpriteScale(float scale) { SetMeasuredValue(m_look.SpriteScale, scale); }
     // Further tints the picture, from one colour at its top to another at its bottom. Not for tiles.
     void SetGradient(Color top, Color bottom);
 
     // A nine-sliced sprite that fills from a side is shortened, and so keeps both its ends.
-    void SetFill(Fill fill) { m_look.FillKind = fill; }
+    void SetFill(Fill fill) { SetDrawnValue(m_look.FillKind, fill); }
     float FillAmount() const { return m_look.FillAmount; }
-    void SetFillAmount(float amount) { m_look.FillAmount = Math::Clamp01(amount); }
+    void SetFillAmount(float amount) { SetDrawnValue(m_look.FillAmount, Math::Clamp01(amount)); }
 
     LayoutSize Measure(int axis) const override;
     void Draw(DrawList& list, const Affine& placement, Color color) override;
@@ -46,6 +46,14 @@ private:
     };
 
     Rect Area() const;
+    // For what a layout asks about too.
+    template <class T>
+    void SetMeasuredValue(T& field, const T& value) {
+        if (field != value) {
+            MarkChanged();
+            SetLayoutValue(field, value);
+        }
+    }
 
     Look m_look;
 };

@@ -32,6 +32,7 @@ void Text::SetPreprocessor(ITextPreprocessor* preprocessor) {
 
 void Text::Refresh() {
     m_stale = true;
+    MarkChanged();
     MarkLayoutDirty();
 }
 

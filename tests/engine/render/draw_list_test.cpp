@@ -185,4 +185,29 @@ TEST_F(DrawListTest, TheAtlasStaysWithinItsBudgetWithoutThrashing) {
     EXPECT_LE(m_list.GetAtlas().Generation(), generation + 2);
 }
 
+TEST_F(DrawListTest, PicturesOfMixedSizesShareOnePageAndGarbageIsDropped) {
+    Atlas atlas;
+    atlas.BeginFrame();
+    const auto add = [&](uint32_t source, int side) {
+        return atlas.Add(
+            {.Width = static_cast<uint16_t>(side), .Height = static_cast<uint16_t>(side), .Source = source}, side, side,
+            AtlasEdge::Hard, [side] { return Bitmap(side, side); });
+    };
+    // A shelf for each of the first two; the third is too tall for the second and fits beside the first.
+    for (const auto& [source, side] : {std::pair(1u, 1024), {2u, 646}, {3u, 813}}) {
+        EXPECT_EQ(add(source, side).Page, 0) << side;
+    }
+    EXPECT_EQ(atlas.PageCount(), 1);
+
+    // What no longer fits opens another page, which is emptied with the rest in the next frame.
+    EXPECT_EQ(add(4, 1500).Page, 1);
+    EXPECT_EQ(atlas.Textures().size(), 2u);
+    const uint32_t generation = atlas.Generation();
+    atlas.BeginFrame();
+    EXPECT_NE(atlas.Generation(), generation);
+    EXPECT_EQ(atlas.PageCount(), 0);
+    EXPECT_FALSE(atlas.Find({.Width = 1024, .Height = 1024, .Source = 1}));
+    EXPECT_LE(atlas.Textures().size(), 1u);
+}
+
 } // namespace

@@ -100,7 +100,7 @@ TEST(TextLayoutTest, DrawsItsColoursOutlineAndEmoji) {
         DrawList list;
         list.Begin(400, 200, Color::Black());
         layout.Draw(list, {}, Color::Hex(0x0000ff));
-        const std::vector<Pixel> pixels = Rasterizer::Draw(list.Finish()).Pixels;
+        const auto pixels = Rasterizer::Draw(list.Finish()).Pixels;
         for (const Pixel expected : {Pixel{0, 0, 255, 255}, Pixel{0, 255, 0, 255}, Pixel{255, 0, 255, 255}}) {
             EXPECT_GT(std::ranges::count(pixels, expected), 200);
         }

@@ -4,6 +4,7 @@
 #include "engine/async/time.h"
 #include "engine/render/quality.h"
 #include "engine/render/world/camera.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 
@@ -19,6 +20,9 @@ public:
             m_system->DrawParticles(list, placement, {}, color);
         }
     }
+
+protected:
+    bool IsMoving() const override { return m_system && (m_system->IsPlaying() || m_system->ParticleCount() > 0); }
 
 private:
     Ref<ParticleSystem> m_system;
@@ -46,12 +50,14 @@ ParticleSystem::ParticleSystem(ParticleSettings settings, int sortingOrder) : m_
 }
 
 void ParticleSystem::Play() {
+    SceneChanges::Note();
     m_playing = true;
     m_time = 0;
     m_owed = 0;
 }
 
 void ParticleSystem::Emit(int count) {
+    SceneChanges::Note();
     // What a lower quality leaves out is carried over, so that a steady rate still makes its share.
     const float wanted = static_cast<float>(count) * Quality::ParticleShare() + m_qualityOwed;
     count = Math::FloorToInt(wanted);

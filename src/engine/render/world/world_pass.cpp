@@ -1,17 +1,36 @@
 #include "engine/render/world/world_pass.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/world_renderer.h"
+#include "engine/scene/scene_changes.h"
 #include "engine/scene/scenes.h"
+
+namespace {
+
+// A NaN would leave the entries with no order to sort them by.
+float DepthOf(const Object& object, const WorldView& view) {
+    const float depth = glm::dot(view.Forward, object.Position());
+    return std::isnan(depth) ? 0 : depth;
+}
+
+} // namespace
 
 void WorldPass::Draw(DrawList& list, const Camera& camera) {
     const WorldView view = camera.View();
-    m_entries.clear();
-    m_lastGroup = 0;
-    for (const Object* root : Scenes::Roots()) {
-        Collect(*root, 0, view);
+    if (!m_collected || m_shape != SceneChanges::shape) {
+        m_entries.clear();
+        m_lastGroup = 0;
+        for (const Object* root : Scenes::Roots()) {
+            Collect(*root, 0, view);
+        }
+        m_shape = SceneChanges::shape;
+        m_collected = true;
+    } else {
+        Recount(view);
     }
-    std::sort(m_entries.begin(), m_entries.end(), [](const Entry& a, const Entry& b) {
+    // The order is total, so sorting what was sorted before gives what sorting a new collection would.
+    const auto before = [](const Entry& a, const Entry& b) {
         if (a.Group != b.Group) {
             return a.Group < b.Group;
         }
@@ -19,8 +38,22 @@ void WorldPass::Draw(DrawList& list, const Camera& camera) {
             return a.Order < b.Order;
         }
         return a.Depth != b.Depth ? a.Depth > b.Depth : a.Sequence < b.Sequence;
-    });
+    };
+    if (!std::is_sorted(m_entries.begin(), m_entries.end(), before)) {
+        std::sort(m_entries.begin(), m_entries.end(), before);
+    }
+    // World renderers are drawn anew in every frame: they move by themselves, and their settings are open fields.
+    if (!m_entries.empty()) {
+        list.MarkUnsettled();
+    }
     DrawGroup(0, list, view);
+}
+
+void WorldPass::Recount(const WorldView& view) {
+    for (Entry& entry : m_entries) {
+        entry.Order = entry.Renderer->m_sortingOrder;
+        entry.Depth = DepthOf(entry.Renderer->Owner(), view);
+    }
 }
 
 const WorldPass::KnownType& WorldPass::Classify(Component& component) {
@@ -44,11 +77,9 @@ void WorldPass::Collect(const Object& object, int group, const WorldView& view) 
             continue;
         }
         auto* renderer = static_cast<WorldRenderer*>(component.get());
-        const float depth = glm::dot(view.Forward, object.Position());
         group = type.IsGroup ? ++m_lastGroup : group;
-        // A NaN would leave the entries with no order to sort them by.
-        m_entries.push_back({outerGroup, type.IsGroup ? group : -1, renderer->m_sortingOrder,
-                             std::isnan(depth) ? 0 : depth, static_cast<int>(m_entries.size()), renderer});
+        m_entries.push_back({outerGroup, type.IsGroup ? group : -1, renderer->m_sortingOrder, DepthOf(object, view),
+                             static_cast<int>(m_entries.size()), renderer});
     }
     // A group takes in its own object's renderers too, whichever was added first.
     for (size_t i = first; i < m_entries.size(); ++i) {
