@@ -15,6 +15,7 @@
 #include "game/ui/menu/home/currency_label.h"
 #include "game/ui/menu/home/floating_messages.h"
 #include "game/ui/menu/home/game_notifications.h"
+#include "game/ui/menu/home/home_pages.h"
 #include "game/ui/menu/home/hud.h"
 #include "game/ui/menu/home/main_view_navigator.h"
 #include "protocol/guilds.h"
@@ -127,6 +128,22 @@ TEST_F(HomeTest, TheChatButtonLeavesTheTopBarWhenTheSettingMovesIt) {
     EXPECT_FALSE(button.IsActive());
     Zarn::Settings::Instance->Set(setting, 0);
     EXPECT_TRUE(button.IsActive());
+}
+
+TEST_F(HomeTest, TheChatBarLeavesTheModeTilesTheirSizeOnAShortScreen) {
+    const auto names = [] {
+        std::vector<const Text*> texts;
+        for (std::string_view tile : {"Training Progress", "Adventure Progress", "Boss Progress"}) {
+            texts.push_back(&Child(The<PlayScreen>(), fmt::format("Column/Progress/{}/Name", tile)).Get<Text>());
+        }
+        return texts;
+    };
+    Zarn::Settings::Instance->Set(GameData::Config->SettingsChatBar->ID, 1);
+    StepSeconds(0.5f);
+    for (const Text* name : names()) {
+        EXPECT_EQ(name->GetLayout().FontSize(), name->Style().size) << name->ShownText();
+        EXPECT_GE(name->GetRect().Height(), name->Style().size) << name->ShownText();
+    }
 }
 
 TEST_F(HomeTest, CountersFollowTheInventoryAndTheServersCountsAfterARejoin) {
