@@ -1,8 +1,10 @@
+#include "engine/input/pointer_event.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/chat_rows.h"
 #include "game/data/rows/config_rows.h"
@@ -178,6 +180,40 @@ TEST_F(ChatScreensTest, TheActionsOfAMessageDependOnWhoWroteItAndWhoReadsIt) {
     Browser::SetOpener(nullptr);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], GameData::Config->ChatTranslationURL + "?sl=auto&tl=en&text=a%26b%20%231&op=translate");
+}
+
+TEST_F(ChatScreensTest, AMessagesActionsOpenWithinTheListAndLeaveItsHeaderInSight) {
+    const Shared<ChatGroup> global = GroupOf(ChatGroupRow::ChatGlobal);
+    Protocol::ChatHistory history{.GroupID = global->GroupID()};
+    for (int i = 1; i <= 30; ++i) {
+        history.Messages.push_back(Message(20'000 + i, 40 + i % 2, "line " + std::to_string(i)));
+    }
+    auto& view = Open<ChatView>();
+    Zarn::Connection::Deliver(history);
+    StepSeconds(1);
+    Object& content = *view.m_chatMessages->m_content;
+    const Rect list = content.Parent()->GetRect().WorldBounds();
+
+    // The newest message lies at the foot of the list, and the one at its top has no room above it.
+    for (const bool atTop : {false, true}) {
+        auto& label = content.Child(atTop ? 0 : content.ChildCount() - 1).Get<ChatMessageLabel>();
+        view.m_chatMessages->Owner().Find<ScrollView>()->SetNormalizedPosition(1, atTop ? 1 : 0);
+        StepSeconds(0.5f);
+        PointerEvent event;
+        label.OnPointerDown(event);
+        StepSeconds(1);
+        label.OnPointerUp(event);
+        auto* tooltip = Scenes::Find<ChatMessageTooltip>();
+        ASSERT_TRUE(tooltip) << atTop;
+        const Rect box = tooltip->m_rectTransform->WorldBounds();
+        const Rect message = label.Owner().GetRect().WorldBounds();
+        EXPECT_LE(box.Max.y, list.Max.y + 1) << atTop;
+        EXPECT_GE(box.Min.y, list.Min.y - 1) << atTop;
+        // Beside the message, never over it.
+        EXPECT_TRUE(box.Min.y >= message.Max.y - 1 || box.Max.y <= message.Min.y + 1) << atTop;
+        tooltip->Owner().DestroyNow();
+        Step();
+    }
 }
 
 TEST_F(ChatScreensTest, OnlyTrimmedTextIsSentAndABanExplainsItself) {
