@@ -41,6 +41,15 @@ void ChestSlot::OnEnable() {
     Refresh();
 }
 
+// A flight cut short by a view above goes with its routine, and starts again once the slot is back in sight.
+void ChestSlot::OnDisable() {
+    if (m_flying) {
+        m_flying->Owner().Destroy();
+    }
+    m_flying = nullptr;
+    m_flyingItemID = 0;
+}
+
 void ChestSlot::OnAnyChange(const Shared<InventoryItem>& item) {
     if ((m_context && item->Context == m_context->ID) || item->Index == m_index) {
         Refresh();

@@ -61,6 +61,7 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
     void OnAnyChange(const Shared<InventoryItem>& item);
     void OnUpdateTimer(const Shared<InventoryItem>& item);
     void PrepareSlot();
