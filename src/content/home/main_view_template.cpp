@@ -105,7 +105,8 @@ void BuildPlayPage(SnappingScrollerElement& page) {
     auto& screen = page.Owner().Add<PlayScreen>();
     page.m_onActive.Subscribe(&screen, &PlayScreen::OnActive);
 
-    Object& column = Kit::Column(page, "Column", {.padding = {36, 0, 36, 72}});
+    // The foot leaves room for the top bar's chat button, which stands at the left above the tab bar.
+    Object& column = Kit::Column(page, "Column", {.padding = {36, 0, 36, 136}});
     Kit::Spacer(column);
     AddArena(column);
     Button& battle = Kit::TextButton(column, "Battle", "MI_BATTLE", Palette::Gold, 196);
