@@ -14,6 +14,7 @@
 #include "game/systems/social/chats.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/buttons/customizable_button.h"
+#include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/developer/debug_view.h"
 #include "game/ui/menu/cards/card_system.h"
@@ -133,6 +134,23 @@ TEST_F(ChatScreensTest, AnInboxRewardIsClaimedOnceAndThenTheMessageCanGo) {
     ASSERT_TRUE(label->DeleteButton());
     EXPECT_TRUE(label->DeleteButton()->Owner().IsActiveInHierarchy());
     EXPECT_FALSE(label->m_buttonClaim->IsActive());
+}
+
+TEST_F(ChatScreensTest, AnUnreadInboxMessagesDotIsNotCutByItsList) {
+    const Shared<ChatGroup> personal = GroupOf(ChatGroupRow::InboxPersonal);
+    ASSERT_TRUE(personal);
+    Zarn::Connection::Deliver(
+        Protocol::ChatHistory{.GroupID = personal->GroupID(), .Messages = {Message(901, 0, "Hello\nThere")}});
+    Open<InboxView>();
+    StepSeconds(0.5f);
+    const auto labels = Scenes::FindAll<InboxMessageLabel>();
+    ASSERT_FALSE(labels.empty());
+    const InboxMessageLabel& label = *labels.front();
+    ASSERT_TRUE(label.m_notificationBadge->Owner().IsActiveInHierarchy());
+    const Rect dot = label.m_notificationBadge->Owner().GetRect().WorldBounds();
+    const Rect viewport = label.Owner().Parent()->Parent()->GetRect().WorldBounds();
+    EXPECT_LE(dot.Max.y, viewport.Max.y);
+    EXPECT_LE(dot.Max.x, viewport.Max.x);
 }
 
 TEST_F(ChatScreensTest, ALongChatKeepsTheNewest201Labels) {
