@@ -1,6 +1,8 @@
+#include "game/data/game_data.h"
 #include "game/data/game_tables.h"
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
+#include "game/systems/items/inventory.h"
 #include "game/systems/social/guilds.h"
 #include "protocol/campaigns.h"
 #include "protocol/guilds.h"
@@ -33,6 +35,17 @@ protected:
         m_server->WithWorld([&](Server::World& world) {
             const GameTables& tables = world.Sheets.Tables();
             Server::Belongings(tables, *world.Players.Find(me)).Give(*tables.WellKnown[CurrencyItemRow::Gold], count);
+        });
+    }
+
+    // Gold that is missing is otherwise paid in gems.
+    void TakeGems() {
+        const int me = AccountUserID();
+        m_server->WithWorld([&](Server::World& world) {
+            const GameTables& tables = world.Sheets.Tables();
+            Server::Belongings belongings(tables, *world.Players.Find(me));
+            const Ptr<const ItemRow> gem = tables.WellKnown[CurrencyItemRow::Gem];
+            belongings.TrySpend(Price(gem, belongings.Count(*gem)));
         });
     }
 
@@ -71,7 +84,26 @@ protected:
     }
 };
 
+TEST_F(GuildServerTest, TheGoldThatAFoundingLacksIsPaidInGemsAsTheShortageViewOffers) {
+    const Price price(GameData::GuildConfig->CreationPrice);
+    const int gems = Inventory::Instance->Count(CurrencyItemRow::Gem);
+    const std::optional<Price> missing = Inventory::Instance->GetMissingItems(price);
+    ASSERT_TRUE(missing);
+    bool paid = false;
+    Inventory::Instance->TryPredictSpend(
+        price, [&] { paid = true; }, nullptr, true);
+    ASSERT_TRUE(paid);
+    Zarn::Connection::Send(Wire::CreateGuild{.Settings = Settings("Rich Folk")});
+    Sync();
+    EXPECT_TRUE(Refusals().empty());
+    EXPECT_TRUE(Guilds::Instance->Guild());
+    EXPECT_EQ(Inventory::Instance->Count(CurrencyItemRow::Gold), 0);
+    EXPECT_EQ(Inventory::Instance->Count(CurrencyItemRow::Gem),
+              gems - Inventory::GetConversionCost(*missing)->Total(CurrencyItemRow::Gem));
+}
+
 TEST_F(GuildServerTest, FoundsAGuildForItsPriceFindsItAndDismantlesItWhenTheLastMemberLeaves) {
+    TakeGems();
     Zarn::Connection::Send(Wire::CreateGuild{.Settings = Settings("No")});
     Zarn::Connection::Send(Wire::CreateGuild{.Settings = Settings("Rich Folk")});
     Sync();

@@ -105,6 +105,7 @@ TEST_F(ServerGameTest, ARefusedSpendUndoesThePrediction) {
     const auto endless = Campaigns::Instance->Get(CampaignRow::Infinite);
     const int cost = endless->Data->RerollCost->Count;
     SetCount(CurrencyItemRow::Gold, 2 * cost - 1);
+    SetCount(CurrencyItemRow::Gem, 0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         Inventory::Instance->PredictSpend(CurrencyItemRow::Gold, cost);
         Ask(Protocol::RerollCampaignLevel{endless->CampaignID});
@@ -114,6 +115,34 @@ TEST_F(ServerGameTest, ARefusedSpendUndoesThePrediction) {
     SetCount(CurrencyItemRow::ActionPoint, 0);
     Ask(Protocol::StartCampaignLevel{Adventure().CampaignID, 0});
     EXPECT_EQ(End(1, BattleResult::Win).Result, BattleResult::Lose);
+}
+
+// What the shortage view offers: the missing gold or action points are paid in gems, after the client's own prediction.
+TEST_F(ServerGameTest, WhatAPriceLacksIsPaidInTheCurrencyThatItConvertsTo) {
+    const auto endless = Campaigns::Instance->Get(CampaignRow::Infinite);
+    const ItemAmount reroll = *endless->Data->RerollCost;
+    SetCount(reroll.Item, reroll.Count - 1);
+    SetCount(CurrencyItemRow::ActionPoint, 0);
+    SetCount(CurrencyItemRow::Gem, 100);
+    bool paid = false;
+    Inventory::Instance->TryPredictSpend(
+        Price(reroll), [&] { paid = true; }, nullptr, true);
+    ASSERT_TRUE(paid);
+    Ask(Protocol::RerollCampaignLevel{endless->CampaignID});
+    EXPECT_EQ(endless->InnerLevelIndex, 1);
+    EXPECT_EQ(Count(reroll.Item), 0);
+    const int gems = 100 - Inventory::GetConversionCost(Price(reroll.Item, 1))->Total(CurrencyItemRow::Gem);
+    EXPECT_EQ(Count(CurrencyItemRow::Gem), gems);
+
+    Ask(Protocol::StartCampaignLevel{Adventure().CampaignID, 0});
+    EXPECT_EQ(End(1, BattleResult::Win).Result, BattleResult::Win);
+    EXPECT_LT(Count(CurrencyItemRow::Gem), gems);
+
+    // Short of the conversion currency too: nothing is taken.
+    SetCount(reroll.Item, 0);
+    SetCount(CurrencyItemRow::Gem, 0);
+    Ask(Protocol::RerollCampaignLevel{endless->CampaignID});
+    EXPECT_EQ(endless->InnerLevelIndex, 1);
 }
 
 TEST_F(ServerGameTest, ActionPointsRefillUpToTheirLimit) {

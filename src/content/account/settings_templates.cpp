@@ -47,6 +47,8 @@ void BuildChoiceButton(Object& root) {
     button.m_toggle = root.Add<Toggle>();
     std::tie(button.m_toggle->m_onContent, button.m_toggle->m_offContent) = MakeChoice(root);
     button.m_text = Kit::Label(root, "Text", {}, {.outline = true});
+    // Clear of the plate's rim, so that a long choice shrinks rather than touches it.
+    Kit::Stretch(*button.m_text, {14, 0, 14, 0});
 }
 
 void BuildLanguageToggle(Object& root) {

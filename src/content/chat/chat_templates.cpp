@@ -346,7 +346,8 @@ void BuildInboxLabel(Object& root) {
 const Template<ChatMessageLabelBase> InboxLabelTemplate("Inbox Message Label", BuildInboxLabel);
 
 void AddInboxList(Object& page, std::string groupID, std::string emptyID, float share) {
-    ScrollView& list = Kit::List(page, groupID + " List", {.spacing = 16});
+    // Room at the top for the unread dot, which stands out over its card's corner.
+    ScrollView& list = Kit::List(page, groupID + " List", {.spacing = 16, .padding = {0, 12, 0, 0}});
     Kit::FlexHeight(list.Owner(), share);
     auto& messages = list.Owner().Add<ChatMessages>();
     messages.m_content = list.Content().Owner();

@@ -64,12 +64,18 @@ SnappingScrollerElement& AddPage(MainViewNavigator& navigator, std::string name,
     return page;
 }
 
+// The arena gives up height first when the screen is short (a chat bar at its foot), so that the tiles under the
+// battle button keep theirs; the island shrinks with it.
 void AddArena(Kit::Node column) {
-    Object& root = Kit::Size(Kit::Group(column, "Arena"), 800, 720);
+    Object& root = Kit::Size(Kit::Group(column, "Arena"), 800, -1);
+    LayoutElement& height = root.Get<LayoutElement>();
+    height.SetMinHeight(520);
+    height.SetPreferredHeight(720);
+    height.SetFlexibleHeight(0);
     auto& arena = root.Add<ButtonArenas>();
     Kit::OnClick(Kit::Pressable(root), arena, &ButtonArenas::OnClick);
 
-    Object& stage = Kit::Place(Kit::Group(root, "Stage"), Kit::At::Bottom, {800, 560}, {0, 10});
+    Object& stage = Kit::Stretch(Kit::Group(root, "Stage"), {0, 150, 0, 10});
     Kit::Halo(stage, 700);
     arena.m_icon = Kit::Icon(stage, "Island", "", 0);
     arena.m_icon->Owner().Add<Animation>(Floating);
@@ -86,7 +92,8 @@ void AddProgress(Kit::Node row, std::string name, std::string campaignID, std::s
     Object& tile = Kit::FlexWidth(Kit::Column(row, std::move(name), {.spacing = 6, .padding = {24, 20}}));
     Kit::Backed(tile, Shapes::Outlined(Palette::Surface));
     Kit::Icon(tile, "Icon", icon, 112);
-    Kit::Label(tile, "Name", campaignID, {.size = 36, .outline = true});
+    // Held at its line's height: a squeezed name would shrink and lose its descenders.
+    Kit::Label(tile, "Name", campaignID, {.size = 36, .outline = true}).Owner().Add<LayoutElement>().SetMinHeight(46);
 
     auto& progress = tile.Add<CampaignCompletionLabel>();
     progress.m_campaignID = std::move(campaignID);
@@ -98,7 +105,8 @@ void BuildPlayPage(SnappingScrollerElement& page) {
     auto& screen = page.Owner().Add<PlayScreen>();
     page.m_onActive.Subscribe(&screen, &PlayScreen::OnActive);
 
-    Object& column = Kit::Column(page, "Column", {.padding = {36, 0, 36, 72}});
+    // The foot leaves room for the top bar's chat button, which stands at the left above the tab bar.
+    Object& column = Kit::Column(page, "Column", {.padding = {36, 0, 36, 136}});
     Kit::Spacer(column);
     AddArena(column);
     Button& battle = Kit::TextButton(column, "Battle", "MI_BATTLE", Palette::Gold, 196);

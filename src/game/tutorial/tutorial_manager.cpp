@@ -276,7 +276,11 @@ void TutorialManager::OnCreate() {
     Zarn::DebugMenu::AddButton(this, "Complete current tutorial", [this] { CompleteCurrentTutorial(); });
     Zarn::DebugMenu::AddButton(this, "Complete all tutorials and give minimums",
                                [this] { CompleteAllTutorialsAndGiveMinimums(); });
-    Zarn::DebugMenu::AddButton(this, "Debug view", [] { Zarn::View::Open<DebugView>(); });
+    // Like the level editor, it leaves the menu, which would otherwise cover it.
+    Zarn::DebugMenu::AddButton(this, "Debug view", [] {
+        Zarn::DebugMenu::Instance->Hide();
+        Zarn::View::Open<DebugView>();
+    });
 }
 
 // A list that was rebuilt has new objects to lift.

@@ -92,6 +92,36 @@ TEST(TextLayoutTest, FallsBackThroughTheFonts) {
     EXPECT_FALSE(Font::HasGlyph(U'\U0010FFFD'));
 }
 
+// The width of the first stroke across a glyph's middle row, in pixels.
+int StemOf(char32_t code, float size) {
+    for (const Font* font : Font::All()) {
+        if (font->Covers(code)) {
+            const std::vector<RunGlyph> glyphs = font->Shape(std::u32string(1, code), false);
+            const GlyphImage glyph = font->Rasterize(glyphs.at(0).Id, {.size = size});
+            const Bitmap& image = glyph.Image;
+            int run = 0;
+            for (int x = 0; x < image.Width; ++x) {
+                if (image.At(x, image.Height / 2).A > 127) {
+                    ++run;
+                } else if (run > 0) {
+                    break;
+                }
+            }
+            return run;
+        }
+    }
+    return 0;
+}
+
+TEST(TextLayoutTest, LettersFromAFallbackFontWeighAsMuchAsTheMainFontsOnes) {
+    const int latin = StemOf(U'I', 400);
+    ASSERT_GT(latin, 0);
+    // The Cyrillic and the Greek capital I, which the main font lacks.
+    for (const char32_t code : std::u32string_view(U"ІΙ")) {
+        EXPECT_NEAR(StemOf(code, 400), latin, latin / 10) << static_cast<int>(code);
+    }
+}
+
 TEST(TextLayoutTest, DrawsItsColoursOutlineAndEmoji) {
     const TextLayout layout =
         Lay("I<color=#0f0>I</color>😀", {.size = 80, .outline = 6, .outlineColor = Color::Hex(0xff00ff)});

@@ -121,7 +121,7 @@ void OnFindOpponent(Session& session, const Protocol::FindOpponent&) {
     const Price price(player.Match ? Standing::ArenaOf(session.Tables(), player)->NextOpponentCost : std::nullopt);
     if (player.Battle) {
         Belongings(session).Refuse(price);
-    } else if (Belongings(session).TrySpend(price)) {
+    } else if (Belongings(session).TrySpendConverting(price)) {
         player.Match = MakeShared<Protocol::OpponentFound>(Bots::MakeOpponent(session.GetWorld(), player));
         player.Match->PreBattleDuration = PreBattleDuration;
         player.Match->BattleStartsAt = Clock::UtcNow() + PreBattleDuration;

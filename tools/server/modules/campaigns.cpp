@@ -69,7 +69,7 @@ void SendUpdate(Session& session, const Campaign& campaign) {
 
 void OnStartCampaignLevel(Session& session, const Protocol::StartCampaignLevel& start) {
     const auto level = FindLevel(session, FindCampaign(session, start.CampaignID), start.InnerLevelIndex);
-    const bool paid = level && Belongings(session).TrySpend(Price(level->EntryCost));
+    const bool paid = level && Belongings(session).TrySpendConverting(Price(level->EntryCost));
     session.GetPlayer().StartedLevel = paid ? MakeShared<Protocol::StartCampaignLevel>(start) : nullptr;
     GuildWorld::SetPlaying(session.GetWorld(), session.GetPlayer().UserID, true);
 }
@@ -78,7 +78,7 @@ void OnStartCampaignLevel(Session& session, const Protocol::StartCampaignLevel& 
 bool IsPaidFor(Session& session, const Protocol::EndCampaignLevel& end, const LevelRow& level) {
     const auto started = std::exchange(session.GetPlayer().StartedLevel, nullptr);
     return (started && started->CampaignID == end.CampaignID && started->InnerLevelIndex == end.InnerLevelIndex) ||
-           Belongings(session).TrySpend(Price(level.EntryCost));
+           Belongings(session).TrySpendConverting(Price(level.EntryCost));
 }
 
 std::vector<Protocol::BundleContent> Win(Session& session, Campaign& campaign, const LevelRow& level) {
@@ -143,7 +143,7 @@ void OnRerollCampaignLevel(Session& session, const Protocol::RerollCampaignLevel
         return;
     }
     const std::optional<ItemAmount> cost = session.Tables().Campaigns[campaign->TypeID]->RerollCost;
-    if (cost && Belongings(session).TrySpend(Price(cost))) {
+    if (cost && Belongings(session).TrySpendConverting(Price(cost))) {
         campaign->InnerLevelIndex = campaign->InnerLevelIndex.value_or(0) + 1;
         campaign->Progress = 0;
     }

@@ -455,7 +455,7 @@ void OnCreateGuild(Session& session, const CreateGuild& request) {
         return;
     }
     Belongings belongings(session);
-    if (!belongings.TrySpend(Price(ConfigOf(session.Tables()).CreationPrice))) {
+    if (!belongings.TrySpendConverting(Price(ConfigOf(session.Tables()).CreationPrice))) {
         Refuse(session, Reason::InsufficientItems);
         return;
     }

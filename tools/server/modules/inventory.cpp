@@ -86,7 +86,7 @@ void OnUpgradeItem(Session& session, const UpgradeItem& upgrade) {
     }
     Price price((*next)->Cost);
     price.Cost.push_back({card, (*next)->DupeCost});
-    if (!belongings.TrySpend(price)) {
+    if (!belongings.TrySpendConverting(price)) {
         return;
     }
     for (const ItemAmount& reward : (*next)->Reward) {

@@ -1,6 +1,7 @@
 #include "server/rules/belongings.h"
 
 #include "game/data/bundles.h"
+#include "game/systems/items/inventory.h"
 #include "server/rules/standing.h"
 
 namespace Server {
@@ -87,6 +88,24 @@ bool Belongings::TrySpend(const Price& price) {
         Take(*line.Item, line.Count);
     }
     return true;
+}
+
+bool Belongings::TrySpendConverting(const Price& price) {
+    Price owned, missing;
+    for (const ItemAmount& line : price.Merged().Cost) {
+        const int have = Count(*line.Item);
+        owned.Cost.push_back({line.Item, std::min(have, line.Count)});
+        if (have < line.Count) {
+            missing.Cost.push_back({line.Item, line.Count - have});
+        }
+    }
+    const std::optional<Price> conversion =
+        missing.Cost.empty() ? std::nullopt : ::Inventory::GetConversionCost(missing);
+    if (!conversion) {
+        return TrySpend(price);
+    }
+    owned.Cost.insert(owned.Cost.end(), conversion->Cost.begin(), conversion->Cost.end());
+    return TrySpend(owned.Merged());
 }
 
 void Belongings::Refuse(const Price& price) {

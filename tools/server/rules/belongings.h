@@ -28,6 +28,9 @@ public:
     void Give(const BundleReward& reward, std::vector<Protocol::BundleContent>* rewards = nullptr);
     // Takes all of the price or nothing. Either way the client, which has deducted it already, gets the true counts.
     bool TrySpend(const Price& price);
+    // Likewise, paying what is missing of a currency in the one that it converts to, as the client's shortage view
+    // offers before it sends the request.
+    bool TrySpendConverting(const Price& price);
     void Refuse(const Price& price);
     // Without an index, to the first free one. False when there is no room there.
     bool TryMove(Stack& stack, const InventoryContextRow& context, std::optional<int> index = std::nullopt);

@@ -15,10 +15,19 @@
 
 namespace {
 
-constexpr const char* FontFiles[] = {
-    "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
-    "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",        "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
-    "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf",
+struct FontFile {
+    const char* Path;
+    // Added to every stroke, in ems, so that a fallback's letters weigh as much as the main font's beside them.
+    float Growth = 0;
+};
+
+// The regular weight of the wide-coverage fallback, thickened, matches the main font's stems (0.12 em) better than its
+// bold weight (0.18 em) does.
+constexpr FontFile FontFiles[] = {
+    {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf"},
+    {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf", 0.03f},
+    {"/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"},
+    {"/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"},
 };
 
 constexpr int ShapingUnitsPerEm = 4096;
@@ -27,11 +36,11 @@ constexpr float ItalicSlant = 0.2f;
 struct FontChain {
     FontChain() {
         FT_Init_FreeType(&Library);
-        for (const char* path : FontFiles) {
-            if (FT_Face face = nullptr; FT_New_Face(Library, path, 0, &face) == 0) {
-                Order.push_back(&Fonts.emplace_back(Library, face, path));
+        for (const FontFile& file : FontFiles) {
+            if (FT_Face face = nullptr; FT_New_Face(Library, file.Path, 0, &face) == 0) {
+                Order.push_back(&Fonts.emplace_back(Library, face, file.Path, file.Growth));
             } else {
-                Log::Error("Cannot open the font {}", path);
+                Log::Error("Cannot open the font {}", file.Path);
             }
         }
     }
@@ -101,7 +110,8 @@ bool Font::HasGlyph(char32_t code) {
     return std::ranges::any_of(All(), [code](const Font* font) { return font->Covers(code); });
 }
 
-Font::Font(FT_Library library, FT_Face face, const char* path) : m_library(library), m_face(face) {
+Font::Font(FT_Library library, FT_Face face, const char* path, float growth)
+    : m_library(library), m_face(face), m_growth(growth) {
     hb_blob_t* file = hb_blob_create_from_file(path);
     hb_face_t* tables = hb_face_create(file, 0);
     m_shaper = hb_font_create(tables);
@@ -142,8 +152,10 @@ std::vector<RunGlyph> Font::Shape(std::u32string_view run, bool rightToLeft) con
     std::vector<RunGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i) {
-        glyphs.push_back({static_cast<uint16_t>(infos[i].codepoint), infos[i].cluster, positions[i].x_advance / Em,
-                          positions[i].x_offset / Em, positions[i].y_offset / Em});
+        const float advance = positions[i].x_advance / Em;
+        glyphs.push_back({static_cast<uint16_t>(infos[i].codepoint), infos[i].cluster,
+                          advance > 0 ? advance + m_growth : advance, positions[i].x_offset / Em,
+                          positions[i].y_offset / Em});
     }
     hb_buffer_destroy(buffer);
     return glyphs;
@@ -159,8 +171,8 @@ GlyphImage Font::RasterizeOutline(uint16_t glyph, const GlyphOptions& options) c
         return {};
     }
     FT_Outline& outline = m_face->glyph->outline;
-    if (options.bold) {
-        FT_Outline_EmboldenXY(&outline, ToFixed(options.size * BoldGrowth), ToFixed(options.size * BoldGrowth / 2));
+    if (const float growth = m_growth + (options.bold ? BoldGrowth : 0); growth > 0) {
+        FT_Outline_EmboldenXY(&outline, ToFixed(options.size * growth), ToFixed(options.size * growth / 2));
     }
     if (options.italic) {
         const FT_Matrix shear = {0x10000, static_cast<FT_Fixed>(ItalicSlant * 0x10000), 0, 0x10000};

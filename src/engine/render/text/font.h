@@ -49,7 +49,8 @@ public:
     // How much wider <b> makes a glyph, in ems.
     static constexpr float BoldGrowth = 0.035f;
 
-    Font(FT_LibraryRec_* library, FT_FaceRec_* face, const char* path);
+    // `growth` thickens every stroke by so many ems, and widens the advances to match.
+    Font(FT_LibraryRec_* library, FT_FaceRec_* face, const char* path, float growth = 0);
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
@@ -68,4 +69,5 @@ private:
     FT_LibraryRec_* m_library;
     FT_FaceRec_* m_face;
     hb_font_t* m_shaper;
+    float m_growth;
 };

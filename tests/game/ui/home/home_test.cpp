@@ -15,12 +15,17 @@
 #include "game/ui/menu/home/currency_label.h"
 #include "game/ui/menu/home/floating_messages.h"
 #include "game/ui/menu/home/game_notifications.h"
+#include "game/ui/menu/home/home_pages.h"
 #include "game/ui/menu/home/hud.h"
 #include "game/ui/menu/home/main_view_navigator.h"
+#include "game/ui/menu/items/item_labels.h"
+#include "game/ui/menu/shop/chest_slot.h"
+#include "game/ui/social/settings/settings_view.h"
 #include "protocol/guilds.h"
 #include "protocol/matchmaking.h"
 #include "zarn/data/framework_rows.h"
 #include "zarn/net/services/settings.h"
+#include "zarn/protocol/inventory.h"
 
 namespace {
 
@@ -127,6 +132,41 @@ TEST_F(HomeTest, TheChatButtonLeavesTheTopBarWhenTheSettingMovesIt) {
     EXPECT_FALSE(button.IsActive());
     Zarn::Settings::Instance->Set(setting, 0);
     EXPECT_TRUE(button.IsActive());
+}
+
+TEST_F(HomeTest, TheChatBarLeavesTheModeTilesTheirSizeOnAShortScreen) {
+    const auto names = [] {
+        std::vector<const Text*> texts;
+        for (std::string_view tile : {"Training Progress", "Adventure Progress", "Boss Progress"}) {
+            texts.push_back(&Child(The<PlayScreen>(), fmt::format("Column/Progress/{}/Name", tile)).Get<Text>());
+        }
+        return texts;
+    };
+    Zarn::Settings::Instance->Set(GameData::Config->SettingsChatBar->ID, 1);
+    StepSeconds(0.5f);
+    for (const Text* name : names()) {
+        EXPECT_EQ(name->GetLayout().FontSize(), name->Style().size) << name->ShownText();
+        EXPECT_GE(name->GetRect().Height(), name->Style().size) << name->ShownText();
+    }
+}
+
+TEST_F(HomeTest, ANewChestWhoseFlightAViewCutShortLandsOnceTheHomeScreenIsBack) {
+    const Ptr<const ItemRow> chest = *std::ranges::find_if(
+        GameData::Items, [](const Ptr<const ItemRow>& row) { return static_cast<bool>(row.As<LootBoxItemRow>()); });
+    ChestSlot& slot = *The<MainView>().Owner().FindAllInChildren<ChestSlot>(Inactive::Include).at(0);
+    const Zarn::Protocol::Item added{
+        .ItemID = 9'001, .TypeID = chest->ID, .Context = chest->PrimaryContext->ID, .Index = 0, .Count = 1};
+    Zarn::Connection::Deliver(Zarn::Protocol::AddItem{.Item = MakeShared<Zarn::Protocol::Item>(added)});
+    Step(3);
+    ASSERT_TRUE(slot.IsFlying());
+
+    Zarn::View::Open<SettingsView>();
+    StepSeconds(0.2f);
+    Scenes::Find<SettingsView>()->Close();
+    StepSeconds(2);
+    EXPECT_FALSE(slot.IsFlying());
+    EXPECT_EQ(slot.State(), ChestSlot::ChestSlotState::ReadyToUnlock);
+    EXPECT_EQ(slot.Owner().FindAllInChildren<ItemLabelBase>().size(), 1u) << "no label is left in mid-air";
 }
 
 TEST_F(HomeTest, CountersFollowTheInventoryAndTheServersCountsAfterARejoin) {

@@ -252,9 +252,10 @@ TEST_F(CollectionTest, UpgradePaysOnTheServerAndPlaysTheLevelUp) {
 TEST_F(CollectionTest, RefusedUpgradeComesBackWithTheTrueCounts) {
     Own({InDeck(Spark, 0, 5)}, 30);
     const Shared<InventoryItem> spark = CardSystem::Item(GameData::Items[Spark]);
-    // The server holds less gold than the client believes.
+    // The server holds less gold than the client believes, and no gems to make up for it.
     WithPlayer([](Server::Player& player) {
         std::ranges::find(player.Items, CurrencyItemRow::Gold->ID, &Stack::TypeID)->Count = 5;
+        std::ranges::find(player.Items, CurrencyItemRow::Gem->ID, &Stack::TypeID)->Count = 0;
     });
     CardView& view = Zarn::View::Open<CardView>(spark);
     StepSeconds(0.5f);

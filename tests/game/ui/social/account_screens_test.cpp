@@ -61,6 +61,8 @@ protected:
 
 TEST_F(AccountScreensTest, ANameIsCheckedLocallyAndThenByTheServer) {
     auto& dialog = Open<InsertNameDialog>();
+    EXPECT_FALSE(dialog.m_loadingIndicator->IsActive()) << "nothing is being checked yet";
+    EXPECT_FALSE(dialog.m_textWarning->Owner().IsActive());
     dialog.m_inputField->SetText("  a ");
     dialog.Apply();
     EXPECT_EQ(dialog.m_textWarning->TextID(), "NAME_ERROR_LENGTH");

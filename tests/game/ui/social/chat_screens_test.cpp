@@ -1,8 +1,10 @@
+#include "engine/input/pointer_event.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "engine/ui/widgets/input_field.h"
+#include "engine/ui/widgets/scroll_view.h"
 #include "game/data/game_data.h"
 #include "game/data/rows/chat_rows.h"
 #include "game/data/rows/config_rows.h"
@@ -12,6 +14,7 @@
 #include "game/systems/social/chats.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/buttons/customizable_button.h"
+#include "game/ui/common/labels/notification_badge.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/developer/debug_view.h"
 #include "game/ui/menu/cards/card_system.h"
@@ -133,6 +136,23 @@ TEST_F(ChatScreensTest, AnInboxRewardIsClaimedOnceAndThenTheMessageCanGo) {
     EXPECT_FALSE(label->m_buttonClaim->IsActive());
 }
 
+TEST_F(ChatScreensTest, AnUnreadInboxMessagesDotIsNotCutByItsList) {
+    const Shared<ChatGroup> personal = GroupOf(ChatGroupRow::InboxPersonal);
+    ASSERT_TRUE(personal);
+    Zarn::Connection::Deliver(
+        Protocol::ChatHistory{.GroupID = personal->GroupID(), .Messages = {Message(901, 0, "Hello\nThere")}});
+    Open<InboxView>();
+    StepSeconds(0.5f);
+    const auto labels = Scenes::FindAll<InboxMessageLabel>();
+    ASSERT_FALSE(labels.empty());
+    const InboxMessageLabel& label = *labels.front();
+    ASSERT_TRUE(label.m_notificationBadge->Owner().IsActiveInHierarchy());
+    const Rect dot = label.m_notificationBadge->Owner().GetRect().WorldBounds();
+    const Rect viewport = label.Owner().Parent()->Parent()->GetRect().WorldBounds();
+    EXPECT_LE(dot.Max.y, viewport.Max.y);
+    EXPECT_LE(dot.Max.x, viewport.Max.x);
+}
+
 TEST_F(ChatScreensTest, ALongChatKeepsTheNewest201Labels) {
     const Shared<ChatGroup> global = GroupOf(ChatGroupRow::ChatGlobal);
     Protocol::ChatHistory history{.GroupID = global->GroupID()};
@@ -178,6 +198,40 @@ TEST_F(ChatScreensTest, TheActionsOfAMessageDependOnWhoWroteItAndWhoReadsIt) {
     Browser::SetOpener(nullptr);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0], GameData::Config->ChatTranslationURL + "?sl=auto&tl=en&text=a%26b%20%231&op=translate");
+}
+
+TEST_F(ChatScreensTest, AMessagesActionsOpenWithinTheListAndLeaveItsHeaderInSight) {
+    const Shared<ChatGroup> global = GroupOf(ChatGroupRow::ChatGlobal);
+    Protocol::ChatHistory history{.GroupID = global->GroupID()};
+    for (int i = 1; i <= 30; ++i) {
+        history.Messages.push_back(Message(20'000 + i, 40 + i % 2, "line " + std::to_string(i)));
+    }
+    auto& view = Open<ChatView>();
+    Zarn::Connection::Deliver(history);
+    StepSeconds(1);
+    Object& content = *view.m_chatMessages->m_content;
+    const Rect list = content.Parent()->GetRect().WorldBounds();
+
+    // The newest message lies at the foot of the list, and the one at its top has no room above it.
+    for (const bool atTop : {false, true}) {
+        auto& label = content.Child(atTop ? 0 : content.ChildCount() - 1).Get<ChatMessageLabel>();
+        view.m_chatMessages->Owner().Find<ScrollView>()->SetNormalizedPosition(1, atTop ? 1 : 0);
+        StepSeconds(0.5f);
+        PointerEvent event;
+        label.OnPointerDown(event);
+        StepSeconds(1);
+        label.OnPointerUp(event);
+        auto* tooltip = Scenes::Find<ChatMessageTooltip>();
+        ASSERT_TRUE(tooltip) << atTop;
+        const Rect box = tooltip->m_rectTransform->WorldBounds();
+        const Rect message = label.Owner().GetRect().WorldBounds();
+        EXPECT_LE(box.Max.y, list.Max.y + 1) << atTop;
+        EXPECT_GE(box.Min.y, list.Min.y - 1) << atTop;
+        // Beside the message, never over it.
+        EXPECT_TRUE(box.Min.y >= message.Max.y - 1 || box.Max.y <= message.Min.y + 1) << atTop;
+        tooltip->Owner().DestroyNow();
+        Step();
+    }
 }
 
 TEST_F(ChatScreensTest, OnlyTrimmedTextIsSentAndABanExplainsItself) {

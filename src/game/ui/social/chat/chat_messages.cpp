@@ -12,6 +12,7 @@
 #include "game/systems/account.h"
 #include "game/systems/instance_system.h"
 #include "game/ui/common/labels/time_labels.h"
+#include "game/ui/common/popups/tooltip.h"
 #include "game/ui/social/chat/chat_actions.h"
 #include "game/ui/social/chat/chat_view.h"
 #include "platform/text/unicode.h"
@@ -219,9 +220,25 @@ Routine ChatMessageLabel::Hold() {
     if (m_messages) {
         auto& tooltip = m_tooltipPrefab.Instantiate(Owner());
         tooltip.Prepare(*m_messages, m_group, m_message);
-        tooltip.Show(Owner().Position());
+        ShowTooltip(tooltip);
     }
     m_highlight->SetActive(false);
+}
+
+// Above the message while that stays inside the list, so that the list's header stays in sight; otherwise below it,
+// or on whichever side has more of the list.
+void ChatMessageLabel::ShowTooltip(Tooltip& tooltip) {
+    const Rect message = Owner().GetRect().WorldBounds();
+    Object* viewport = m_messages->m_content ? m_messages->m_content->Parent() : nullptr;
+    const Rect list = viewport ? viewport->GetRect().WorldBounds() : message;
+    const float x = message.Center().x;
+    tooltip.Show(Vec3(x, message.Max.y, 0));
+    const float height = tooltip.m_rectTransform->WorldBounds().Height();
+    const float above = list.Max.y - message.Max.y, below = message.Min.y - list.Min.y;
+    if (height > above && below > above) {
+        tooltip.m_rectTransform->SetPivot({0.5f, 1});
+        tooltip.Show(Vec3(x, message.Min.y, 0));
+    }
 }
 
 void ChatMessageLabel::Cancel() {

@@ -15,6 +15,7 @@ class TimeStampLabel;
 class ChatChannelDropdownController;
 class ChatInputField;
 class ChatMessageTooltip;
+class Tooltip;
 class ChatMessages;
 
 namespace Zarn {
@@ -106,6 +107,7 @@ protected:
 
 private:
     Routine Hold();
+    void ShowTooltip(Tooltip& tooltip);
     void Cancel();
 
     RoutineHandle m_holdRoutine;

@@ -53,6 +53,7 @@ void InsertNameDialog::OnEnable() {
     m_inputField->m_validator = KeepIfAllowed;
     m_inputField->SetTextWithoutNotify(name ? *name : TutorialManager::RandomName());
     m_closeButton->SetActive(name.has_value());
+    m_loadingIndicator->SetActive(false);
     SetValidity(Status::Success);
 }
 
