@@ -85,6 +85,13 @@ void ClientTest::AwaitArrival() {
     Await([&] { return Arrived<Zarn::Protocol::RPC>().size() > before; });
 }
 
+void ClientTest::EndStall() {
+    const int64_t before = m_server->IgnoredFrames();
+    Connection::Send(Marker);
+    Await([&] { return m_server->IgnoredFrames() > before; });
+    m_server->SetStalled(false);
+}
+
 void ClientTest::Sync() {
     AwaitArrival();
     Tracked waiting;

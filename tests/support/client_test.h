@@ -33,6 +33,9 @@ protected:
     void Push(const Zarn::Message& message);
     // Steps until the server has handled all that was sent so far.
     void AwaitArrival();
+    // Ends a stall once the server has read, and so ignored, all that the client sent during it; what is still on its
+    // way would otherwise be handled after the stall.
+    void EndStall();
     // Likewise, and until the client has handled the answers.
     void Sync();
     static void Await(const std::function<bool()>& condition,

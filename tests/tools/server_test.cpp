@@ -8,6 +8,9 @@
 #include "zarn/protocol/instance.h"
 #include "zarn/protocol/settings.h"
 
+#include <future>
+#include <thread>
+
 namespace Zarn {
 namespace {
 
@@ -73,6 +76,32 @@ TEST_F(StandInServerTest, APlayerSurvivesARestartAndOldPlayerFilesMoveIntoTheDat
         EXPECT_NE(world.Players.Find(1)->UserName, "Clash");
         EXPECT_EQ(world.CreatePlayer("").UserID, 1010);
     });
+}
+
+TEST_F(StandInServerTest, AStallIgnoresWhatWasSentDuringItHoweverLateTheServerReadsIt) {
+    Boot();
+    AwaitArrival();
+    m_server->SetStalled(true);
+    // The server's thread is held up, so that it reads the frame only once the stall is to end.
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::thread busy([&] {
+        m_server->WithWorld([&](Server::World&) {
+            entered.set_value();
+            release.get_future().wait();
+        });
+    });
+    entered.get_future().wait();
+    const Zarn::Protocol::RPC sentDuringTheStall{.SequenceID = 7};
+    Connection::Send(sentDuringTheStall);
+    Step(3);
+    release.set_value();
+    EndStall();
+    busy.join();
+    AwaitArrival();
+    for (const Zarn::Protocol::RPC& arrived : Arrived<Zarn::Protocol::RPC>()) {
+        EXPECT_NE(arrived.SequenceID, sentDuringTheStall.SequenceID);
+    }
 }
 
 TEST_F(StandInServerTest, ASecondConnectionReplacesTheFirstAndABrokenFrameEndsIt) {

@@ -159,7 +159,11 @@ void StandInServer::Admit(Socket& socket, const Request& upgrade) {
 
 void StandInServer::OnFrame(Socket& socket, std::string_view frame) {
     const auto session = m_sessions.find(&socket);
-    if (m_stalled || session == m_sessions.end()) {
+    if (m_stalled) {
+        ++m_ignoredFrames;
+        return;
+    }
+    if (session == m_sessions.end()) {
         return;
     }
     try {

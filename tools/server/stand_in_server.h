@@ -2,6 +2,7 @@
 
 #include "server/handlers.h"
 
+#include <atomic>
 #include <deque>
 
 namespace Server {
@@ -45,6 +46,9 @@ public:
     void AnswerNextRequest(Response response);
     // A stalled server keeps its lines open, but ignores what arrives and sends no keep-alives.
     void SetStalled(bool stalled);
+    // How many frames a stall has ignored. A frame is ignored, or handled, only once the server reads it, which may be
+    // after the stall that it was sent in has ended.
+    int64_t IgnoredFrames() const { return m_ignoredFrames; }
 
 private:
     std::optional<Response> OnRequest(const Request& request) override;
@@ -68,6 +72,7 @@ private:
     int64_t m_ticksPerKeepAlive = 1;
     int64_t m_ticks = 0;
     bool m_stalled = false;
+    std::atomic<int64_t> m_ignoredFrames = 0;
 };
 
 } // namespace Server

@@ -49,13 +49,14 @@ const Template<TextTooltip> TextTooltipTemplate("Text Tooltip", BuildTextTooltip
 
 namespace Kit {
 
-Object& TooltipPanel(Tooltip& tooltip, float width) {
+Object& TooltipPanel(Tooltip& tooltip, float width, TooltipSide side) {
     // The padding keeps the paper off the screen's edges, and off the thing that it explains.
-    constexpr Padding Clearance(16, 16, 16, 48);
+    const bool below = side == TooltipSide::Below;
+    const Padding Clearance(16, below ? 48 : 16, 16, below ? 16 : 48);
     Object& root = tooltip.Owner();
     root.Add<OverlayLayout>(Clearance);
     tooltip.m_rectTransform = PlaceFitted(root, At::Center, {}, width + Clearance.Left + Clearance.Right).GetRect();
-    tooltip.m_rectTransform->SetPivot(At::Bottom);
+    tooltip.m_rectTransform->SetPivot(below ? At::Top : At::Bottom);
     root.Add<CanvasGroup>();
     tooltip.m_animator = root.Add<Animator>(TooltipTransition);
     tooltip.m_animator->m_unscaledTime = true;

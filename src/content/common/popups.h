@@ -11,8 +11,11 @@ extern const Template<TextTooltip> TextTooltipTemplate;
 
 namespace Kit {
 
-// Makes the root of a tooltip's template float above its target, and returns the paper column for its content.
-Object& TooltipPanel(Tooltip& tooltip, float width = 640);
+enum class TooltipSide { Above, Below };
+
+// Makes the root of a tooltip's template float above its target, or below it where the space above holds the screen's
+// title, and returns the paper column for its content.
+Object& TooltipPanel(Tooltip& tooltip, float width = 640, TooltipSide side = TooltipSide::Above);
 
 // A round "i" that explains something.
 ShowInfoView& InfoButton(Node parent, ShowInfoView::Type type, std::string titleID = {}, std::string descriptionID = {},

@@ -54,7 +54,9 @@ GuildBanner& Banner(Kit::Node parent, float size) {
 
 void BuildInfoTooltip(Object& root) {
     auto& tooltip = root.Add<GuildAdditionalInfoTooltip>();
-    tooltip.m_text = Kit::Label(Kit::TooltipPanel(tooltip, 560), "Text", "MI_GUILD_JOIN_INFO_X_Y", Written);
+    // The guild's card sits right under the screen's title, so its details open below it.
+    tooltip.m_text =
+        Kit::Label(Kit::TooltipPanel(tooltip, 560, Kit::TooltipSide::Below), "Text", "MI_GUILD_JOIN_INFO_X_Y", Written);
 }
 
 const Template<GuildAdditionalInfoTooltip> InfoTooltipTemplate("Guild Info Tooltip", BuildInfoTooltip);

@@ -98,6 +98,15 @@ void EndOutsideWait(Zarn::View& view) {
     }
 }
 
+void HearMessages(const Component& owner, const Zarn::MessageSchema& reply,
+                  std::function<void(const Zarn::Message&)> handler) {
+    Zarn::Connection::Listen(reply, &owner, std::move(handler));
+}
+
+void StopHearing(const Component& owner) {
+    Zarn::Connection::RemoveListeners(&owner);
+}
+
 void Tell(const Zarn::Message& request) {
     Zarn::Connection::Send(request);
 }

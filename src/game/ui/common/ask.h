@@ -181,6 +181,19 @@ bool IsAsking(const Zarn::View& view) {
     return Asking::IsOut(view, typeid(Request));
 }
 
+// Hears every `Reply` that the server sends, until StopHearing(owner) or the owner's end: for a component that
+// follows a message while it is enabled rather than waiting for one answer.
+void HearMessages(const Component& owner, const Zarn::MessageSchema& reply,
+                  std::function<void(const Zarn::Message&)> handler);
+void StopHearing(const Component& owner);
+
+template <std::derived_from<Component> V, class W, Zarn::ProtocolStruct Reply>
+    requires std::derived_from<V, W>
+void Hear(V& owner, void (W::*handler)(const Reply&)) {
+    HearMessages(owner, Reply::Schema,
+                 [&owner, handler](const Zarn::Message& message) { (owner.*handler)(*message.As<Reply>()); });
+}
+
 // A wait for something other than the server's messages, such as a sign-in or an account call, with the layer's
 // loading indicator. EndOutsideWait ends it, and so do a join and the view's closing.
 void BeginOutsideWait(Zarn::View& view);

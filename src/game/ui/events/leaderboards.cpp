@@ -8,6 +8,7 @@
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/account.h"
+#include "game/systems/instance_system.h"
 #include "game/systems/live_ops/events.h"
 #include "game/systems/social/guild.h"
 #include "game/systems/social/guilds.h"
@@ -120,13 +121,18 @@ void LeaderboardPlayerList::OnCreate() {
 }
 
 void LeaderboardPlayerList::OnEnable() {
-    AskAgain();
+    Hear(*this, &LeaderboardPlayerList::OnLeaderboardHandler);
+    // A request lost to a reconnection goes out again.
+    Observe(InstanceSystem::OnInstanceJoined, &LeaderboardPlayerList::Request);
+    Request();
 }
 
-void LeaderboardPlayerList::AskAgain() {
-    Ask(*this, Protocol::GetLeaderboard{.Type = m_type, .Scope = m_scope})
-        .AtJoin(&LeaderboardPlayerList::AskAgain)
-        .Until(&LeaderboardPlayerList::OnLeaderboardHandler);
+void LeaderboardPlayerList::OnDisable() {
+    StopHearing(*this);
+}
+
+void LeaderboardPlayerList::Request() {
+    Tell(Protocol::GetLeaderboard{.Type = m_type, .Scope = m_scope});
 }
 
 void LeaderboardPlayerList::OnLeaderboardHandler(const Protocol::Leaderboard& leaderboard) {
@@ -148,13 +154,18 @@ void LeaderboardGuildList::OnCreate() {
 }
 
 void LeaderboardGuildList::OnEnable() {
-    AskAgain();
+    Hear(*this, &LeaderboardGuildList::OnGuildLeaderboardHandler);
+    // A request lost to a reconnection goes out again.
+    Observe(InstanceSystem::OnInstanceJoined, &LeaderboardGuildList::Request);
+    Request();
 }
 
-void LeaderboardGuildList::AskAgain() {
-    Ask(*this, Protocol::GetGuildLeaderboard{.Type = m_type})
-        .AtJoin(&LeaderboardGuildList::AskAgain)
-        .Until(&LeaderboardGuildList::OnGuildLeaderboardHandler);
+void LeaderboardGuildList::OnDisable() {
+    StopHearing(*this);
+}
+
+void LeaderboardGuildList::Request() {
+    Tell(Protocol::GetGuildLeaderboard{.Type = m_type});
 }
 
 void LeaderboardGuildList::OnGuildLeaderboardHandler(const Protocol::GuildLeaderboard& leaderboard) {

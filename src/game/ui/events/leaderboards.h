@@ -112,7 +112,8 @@ public:
     void Prepare(const Protocol::GuildLeaderboardEntry& entry) override;
 };
 
-// A ranking of players of one type and scope, asked for whenever the list is enabled.
+// A ranking of players of one type and scope, asked for whenever the list is enabled; every ranking that arrives
+// while it is enabled is shown.
 class LeaderboardPlayerList : public Component, public IScrollItemSource {
 public:
     Protocol::Leaderboard::LeaderboardType m_type{};
@@ -129,9 +130,10 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    void AskAgain();
+    void Request();
 
     std::optional<Protocol::Leaderboard> m_leaderboard;
 };
@@ -148,9 +150,10 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
-    void AskAgain();
+    void Request();
 
     std::optional<Protocol::GuildLeaderboard> m_leaderboard;
 };

@@ -23,6 +23,8 @@ const std::string AtPlayView = "MainView PlayView";
 class MatchmakingTest : public BattleFlowTest {
 protected:
     void SearchInVain() {
+        // What is on its way before the stall is still handled.
+        AwaitArrival();
         m_server->SetStalled(true);
         Search();
         StepSeconds(2);
@@ -108,7 +110,7 @@ TEST_F(MatchmakingTest, TheNextOpponentIsPaidForUntilTheGoldRunsOut) {
 
 TEST_F(MatchmakingTest, ACancelledSearchLeadsBackAndCanBeStartedAgain) {
     SearchInVain();
-    m_server->SetStalled(false);
+    EndStall();
     Tap(CancelSearch);
     EXPECT_EQ(SettledViews(), AtPlayView);
     EXPECT_FALSE(Game().Level());
@@ -119,7 +121,7 @@ TEST_F(MatchmakingTest, ACancelledSearchLeadsBackAndCanBeStartedAgain) {
 
 TEST_F(MatchmakingTest, TheBackKeyCancelsASearch) {
     SearchInVain();
-    m_server->SetStalled(false);
+    EndStall();
     PressBack();
     EXPECT_EQ(SettledViews(), AtPlayView);
     EXPECT_THAT(Sent<Protocol::CancelMatchmaking>(), SizeIs(1));

@@ -76,6 +76,23 @@ TEST_F(LeaderboardTest, AListAsksWhenEnabledAndTakesAnAnswerOfAnyType) {
         EXPECT_NE(entry->m_bgPlayer->IsActive(), entry->m_bgDefault->IsActive());
     }
     EXPECT_EQ(players, 1);
+
+    // The list goes on listening while it is enabled: a later ranking replaces the one held.
+    Push(Protocol::Leaderboard{.Entries = {{.Rank = 7, .UserID = 98, .UserName = "Later", .Value = 5}}});
+    Sync();
+    Step(3);
+    ASSERT_EQ(list.Held()->Entries.size(), 1u);
+    EXPECT_EQ(list.Held()->Entries[0].UserName, "Later");
+
+    // A disabled list hears nothing, and shows what it held when enabled again until the new answer arrives.
+    list.Owner().SetActive(false);
+    Push(Protocol::Leaderboard{.Entries = {}});
+    Sync();
+    EXPECT_EQ(list.Held()->Entries.size(), 1u);
+    const size_t asks = Sent<Protocol::GetLeaderboard>().size();
+    list.Owner().SetActive(true);
+    EXPECT_EQ(Sent<Protocol::GetLeaderboard>().size(), asks + 1);
+    EXPECT_EQ(list.Held()->Entries.size(), 1u);
 }
 
 TEST_F(LeaderboardTest, ACampaignLevelShowsTheWholeLevelAndTheRestOnItsSlider) {
@@ -104,8 +121,9 @@ TEST_F(LeaderboardTest, AGuildEntryShowsTheGuildsBanner) {
     const auto withID = [](const auto& table, int id) {
         return *std::ranges::find_if(table, [id](const auto& row) { return row->ID == id; });
     };
+    // The stand-in leaves the list's request unanswered, so that the answer below is the one shown.
+    m_server->ForEachSession(&Server::Session::Mute);
     Zarn::View::Create<GuildLeaderboardsView>().Show();
-    // This answer comes before the stand-in's, which then finds the list no longer waiting.
     Zarn::Connection::Deliver(Protocol::GuildLeaderboard{
         .Entries = {{.Rank = 1, .GuildID = 5, .Name = "Alpha", .IconID = 2, .IconColorID = 3, .BackgroundColorID = 4},
                     {.Rank = 2, .GuildID = 6, .Name = "Beta", .IconID = 1, .IconColorID = 1, .BackgroundColorID = 1}}});

@@ -7,6 +7,9 @@
 #include "game/systems/live_ops/offers.h"
 #include "game/systems/social/guilds.h"
 #include "game/ui/common/ask.h"
+#include "game/ui/common/labels/notification_badge.h"
+#include "game/ui/common/selectors/tab_navigator.h"
+#include "game/ui/menu/home/main_view_navigator.h"
 #include "game/ui/menu/items/bundle_label.h"
 #include "game/ui/menu/items/item_label_base.h"
 #include "game/ui/menu/items/item_label_layout.h"
@@ -347,6 +350,27 @@ TEST_F(GuildGiftsTest, AnOfferForTheGuildShowsItsGiftLastAndItsTooltipTheKeysSha
     Step();
     EXPECT_FALSE(special->m_itemLabelParent->FindInChildren<GuildGiftBundleLabel>(Inactive::Include))
         << "no gift without a guild";
+}
+
+TEST_F(GuildGiftsTest, TheHomeScreensGuildTabCountsTheUnclaimedGifts) {
+    const NotificationBadge& badge = *Scenes::Find<MainViewNavigator>()
+                                          ->m_buttonParent->FindChild("TAB_GUILD")
+                                          ->Get<MainViewNavigatorButton>()
+                                          .m_notificationBadge;
+    const auto shown = [&] {
+        return badge.m_groupContent->Owner().IsActive() ? badge.m_groupContent->m_countLabel->ShownText() : "";
+    };
+    EXPECT_EQ(shown(), "");
+    const DateTime later = ServerNow() + TimeSpan::FromHours(5);
+    AddGift(1, "GUILD_GIFT_VICTORY", later);
+    AddGift(2, "GUILD_GIFT_SUPPLY", later);
+    Step();
+    EXPECT_EQ(shown(), "2");
+
+    // The server's word that the gift was claimed, and what it held.
+    Zarn::Connection::Deliver(Wire::GiftChanged{.GiftID = 1, .ItemTypeID = CurrencyItemRow::Gold->ID, .ItemCount = 5});
+    Step();
+    EXPECT_EQ(shown(), "1");
 }
 
 TEST_F(GuildGiftsTest, ClaimAllShowsWhatItBrought) {

@@ -1,3 +1,5 @@
+#include "engine/scene/scenes.h"
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/input_field.h"
@@ -14,12 +16,14 @@
 #include "game/ui/social/guild/guild_members.h"
 #include "game/ui/social/guild/guild_requests.h"
 #include "game/ui/social/guild/guild_search_view.h"
+#include "game/ui/social/guild/guild_widgets.h"
 #include "platform/encoding.h"
 #include "protocol/game_messages.h"
 #include "server/rules/belongings.h"
 #include "server/rules/guild_world.h"
 #include "support/client_test.h"
 #include "zarn/data/localization.h"
+#include "zarn/data/text_localizer.h"
 #include "zarn/protocol/message_serializer.h"
 #include "zarn/ui/view_manager.h"
 
@@ -155,6 +159,28 @@ TEST_F(GuildScreensTest, TheFooterOffersWhatTheGuildAllows) {
     Push(Wire::PlayerJoinInviteAdded{.GuildID = 9001});
     view.Prepare(info(9001, Mode::Open, 30));
     EXPECT_EQ(footer(), std::tuple(true, true, false)) << "an invitation lets the player join";
+}
+
+TEST_F(GuildScreensTest, TheGuildsDetailsOpenBelowTheScreensTitle) {
+    for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 2340)}) {
+        Screen::Resize(size);
+        auto& view = Open<GuildInfoView>();
+        view.Prepare(Wire::GuildInfo{.GuildID = 9001,
+                                     .Settings = MakeShared<Wire::Settings>(Wire::Settings{.Name = "G"}),
+                                     .MemberCount = 3,
+                                     .MemberCountMax = 30});
+        StepSeconds(0.5f);
+        view.m_guildLabel->ShowTooltip();
+        StepSeconds(0.5f);
+        const auto tooltips = Scenes::FindAll<GuildAdditionalInfoTooltip>();
+        ASSERT_EQ(tooltips.size(), 1u) << size.y;
+        const Rect paper = tooltips[0]->Owner().FindChild("Panel")->GetRect().WorldBounds();
+        const Rect title = view.m_textTitle->Owner().GetRect().WorldBounds();
+        EXPECT_FALSE(paper.Overlaps(title)) << size.y;
+        EXPECT_TRUE(Rect({0, 0}, size).Contains(paper.Min) && Rect({0, 0}, size).Contains(paper.Max)) << size.y;
+        view.Close();
+        StepSeconds(0.5f);
+    }
 }
 
 TEST_F(GuildScreensTest, ALateResultForAnotherGuildIsIgnored) {
