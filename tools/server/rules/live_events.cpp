@@ -550,7 +550,7 @@ void OnPlayMinigame(Session& session, const Protocol::PlayMinigame& play) {
         price = Price(current->Price);
     }
     Belongings belongings(session);
-    if (!belongings.TrySpend(price)) {
+    if (!belongings.TrySpendConverting(price)) {
         return refuse();
     }
 
