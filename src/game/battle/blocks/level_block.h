@@ -109,7 +109,7 @@ public:
     // Whether this is a kind of block that the effect is aimed at.
     bool CanApplyEffect(const EffectRow& effect) const;
     // Whether a shield stops a projectile's effect that strikes the surface with this normal.
-    bool IsShieldedFrom(const EffectRow& effect, Vec2 normal) const;
+    bool IsBlockedByShield(const EffectRow& effect, Vec2 normal) const;
     bool HasBuff(EffectRow::EffectType type) const { return static_cast<bool>(FindBuff(type)); }
     // The new or renewed buff, whose visual the caller creates; empty when nothing changed.
     Shared<BuffEffect> AddEffect(const EffectRow& effect, float value);

@@ -59,7 +59,7 @@ bool LevelBlock::CanApplyEffect(const EffectRow& effect) const {
     return !effect.TargetType || (static_cast<int>(m_data->Type) & ~static_cast<int>(*effect.TargetType)) == 0;
 }
 
-bool LevelBlock::IsShieldedFrom(const EffectRow& effect, Vec2 normal) const {
+bool LevelBlock::IsBlockedByShield(const EffectRow& effect, Vec2 normal) const {
     constexpr float SinOneDegree = 0.017452406f;
     return !effect.BypassShield && -normal.y > SinOneDegree && HasBuff(EffectType::Shield);
 }

@@ -98,7 +98,7 @@ bool Projectile::PerformEffects(Vec2 deltaPosition, const CastHit& hit, LevelBlo
 bool Projectile::PerformEffect(Vec2 deltaPosition, ProjectileEffect& effect, const CastHit& hit, LevelBlock& block,
                                int nextHitCount) {
     const EffectRow& row = *effect.Effect;
-    if (block.IsShieldedFrom(row, hit.Normal) || !block.CanApplyEffect(row) || !LevelBlock::Procs(row)) {
+    if (block.IsBlockedByShield(row, hit.Normal) || !block.CanApplyEffect(row) || !LevelBlock::Procs(row)) {
         return false;
     }
     m_hitCount = nextHitCount;
