@@ -18,7 +18,20 @@ bool SignalBase::HasSubscribers() const {
 void SignalBase::Add(Slot slot) {
     // Handlers are released after the lock, since their destructors may use this signal.
     Slots previous;
+    std::vector<Slot> ended;
     const std::lock_guard lock(m_mutex);
+    // The list is only shared while a raise holds a snapshot of it (snapshots are taken under the lock, so the count
+    // cannot grow meanwhile); otherwise it grows in place, so that many subscriptions in a row cost linear time.
+    if (m_slots && m_slots.use_count() == 1) {
+        auto& slots = const_cast<std::vector<Slot>&>(*m_slots);
+        if (slots.size() == slots.capacity()) {
+            const auto dead = std::ranges::stable_partition(slots, &Slot::IsAlive);
+            ended.assign(std::make_move_iterator(dead.begin()), std::make_move_iterator(dead.end()));
+            slots.erase(dead.begin(), dead.end());
+        }
+        slots.push_back(std::move(slot));
+        return;
+    }
     auto slots = std::make_shared<std::vector<Slot>>();
     if (m_slots) {
         slots->reserve(m_slots->size() + 1);

@@ -48,6 +48,39 @@ TEST(Signal, RaisesOverASnapshotButSkipsDestroyedTargets) {
     EXPECT_EQ(last.Calls, 1);
 }
 
+TEST(Signal, KeepsTheOrderWhileEndedSubscriptionsMakeRoom) {
+    // Subscriptions are added in place when no raise holds them; ended ones are dropped as the list fills.
+    Signal<int> signal;
+    std::vector<std::unique_ptr<Listener>> listeners;
+    for (int i = 0; i < 40; ++i) {
+        listeners.push_back(std::make_unique<Listener>());
+        signal.Subscribe(listeners.back().get(), &Listener::Hear);
+        if (i % 3 == 0) {
+            listeners.back().reset();
+        }
+    }
+    signal.Raise(1);
+    int heard = 0;
+    for (size_t i = 0; i < listeners.size(); ++i) {
+        if (listeners[i]) {
+            EXPECT_THAT(listeners[i]->Heard, testing::ElementsAre(1)) << i;
+            ++heard;
+        }
+    }
+    EXPECT_EQ(heard, 26);
+
+    // One added from inside a raise is heard from the next raise on.
+    Listener late;
+    signal.Subscribe([&](int value) {
+        if (value == 2) {
+            signal.Subscribe(&late, &Listener::Hear);
+        }
+    });
+    signal.Raise(2);
+    signal.Raise(3);
+    EXPECT_THAT(late.Heard, testing::ElementsAre(3));
+}
+
 TEST(Signal, SubscriptionsMayChangeWhileAnotherThreadRaises) {
     Signal<> signal;
     Listener steady;
