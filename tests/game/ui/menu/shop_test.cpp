@@ -331,6 +331,23 @@ TEST_F(ShopPageTest, SectionsFollowTheShopOrderAndLeavingMarksEveryOfferSeen) {
     EXPECT_EQ(std::ssize(Sent<Protocol::SetOfferSeen>()), unseen);
 }
 
+// A special offer keeps its own size in whichever section it stands, the market day's timed one too.
+TEST_F(ShopPageTest, SpecialOffersOfAnEventKeepTheirFullSize) {
+    std::vector<Vec2> sizes;
+    for (const Ref<OfferCategoryContainer>& container : Shop().Containers()) {
+        const std::string& category = container->Data()->IDText;
+        if (category == "OFFER_CATEGORY_SPECIAL" || category == "OFFER_CATEGORY_EVENT") {
+            for (const auto* label : container->Owner().FindAllInChildren<OfferLabelSpecialOffer>()) {
+                sizes.push_back(label->Owner().GetRect().WorldBounds().Size());
+            }
+        }
+    }
+    ASSERT_GE(sizes.size(), 3u) << "one special offer and the market day's two";
+    for (const Vec2& size : sizes) {
+        EXPECT_EQ(size, sizes.front());
+    }
+}
+
 TEST_F(ShopPageTest, ASectionStaysWhileOneOfItsOffersIsLeftAndFreeOffersComeFirst) {
     const Shared<Offer> sack = LabelOf("OFFER_GOLD_SACK").GetOffer();
     Push(Protocol::RemoveOffer{.OfferID = sack->OfferID});
