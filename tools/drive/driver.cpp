@@ -186,12 +186,15 @@ std::vector<Object*> Driver::FindAll(std::string_view name) {
     return found;
 }
 
+bool Driver::Reaches(const Object& object, Vec2 point) {
+    const Object* hit = HitAt(point);
+    // A label lets the pointer through to the button that it lies on.
+    return hit && (hit->IsWithin(object) || (object.IsWithin(*hit) && hit->Find<IPointerClickHandler>()));
+}
+
 std::optional<Vec2> Driver::Reach(std::string_view name) {
     for (const Object* object : FindAll(name)) {
-        const Vec2 center = CenterOf(*object);
-        const Object* hit = HitAt(center);
-        // A label lets the pointer through to the button that it lies on.
-        if (hit && (hit->IsWithin(*object) || (object->IsWithin(*hit) && hit->Find<IPointerClickHandler>()))) {
+        if (const Vec2 center = CenterOf(*object); Reaches(*object, center)) {
             return center;
         }
     }
@@ -211,7 +214,11 @@ Vec2 Driver::Tap(std::string_view name, float holdSeconds) {
     }
     Press(*point);
     StepSeconds(holdSeconds);
-    Release(Reach(name).value_or(*point));
+    // The press may scale the object about its centre; a release far from the press would count as a drag, so
+    // the pointer only follows the object when it has left the pressed point.
+    const std::vector<Object*> found = FindAll(name);
+    const bool stillThere = std::ranges::any_of(found, [&](const Object* object) { return Reaches(*object, *point); });
+    Release(stillThere ? *point : Reach(name).value_or(*point));
     return *point;
 }
 

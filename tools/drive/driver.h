@@ -54,6 +54,8 @@ public:
 
     // The active objects with this name, end of path or component class, in hierarchy order.
     static std::vector<Object*> FindAll(std::string_view name);
+    // Whether a press at the point reaches the object.
+    static bool Reaches(const Object& object, Vec2 point);
     // Where a press reaches one of them, if it would.
     static std::optional<Vec2> Reach(std::string_view name);
     // Returns where it pressed.

@@ -275,7 +275,7 @@ const Template<OfferCategoryContainer> CategoryGridTemplate("Offer Category Grid
 const Template<OfferCategoryContainer> CategoryListTemplate("Offer Category List",
                                                             [](Object& root) { BuildCategory<false>(root, false); });
 const Template<OfferCategoryContainer> CategoryTimedTemplate("Offer Category Timed",
-                                                             [](Object& root) { BuildCategory<true>(root, true); });
+                                                             [](Object& root) { BuildCategory<true>(root, false); });
 const Template<OfferUpsellLabel> UpsellButtonTemplate("Offer Upsell Button", BuildUpsellButton);
 const Template<Object> WoodAnimation("Box Wood", BuildBoxAnimation<WoodSprite>);
 const Template<Object> SilverAnimation("Box Silver", BuildBoxAnimation<SilverSprite>);

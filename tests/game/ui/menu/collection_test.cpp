@@ -233,6 +233,35 @@ TEST_F(CollectionTest, RandomFillOfAFullDefenceRefillsEverySlot) {
     });
 }
 
+// Found blocks lie at their own indices outside the deck, a disabled one among them, and the fill runs twice.
+TEST_F(CollectionTest, RandomFillTwiceWithMoreBlocksThanSlotsFillsEverySlotAsTheServerDoes) {
+    std::vector<Owned> owned;
+    for (int i = 0; i < 6; ++i) {
+        owned.push_back(InDeck(1001 + i, i));
+    }
+    for (const int type : {1007, 1008, 1015}) {
+        owned.push_back({.type = type, .index = static_cast<int>(owned.size()) - 6});
+    }
+    Own(owned);
+    for (int fill = 0; fill < 2; ++fill) {
+        Page<DefenseScreen>().RandomizeDeck();
+        Sync();
+        StepSeconds(0.5f);
+        EXPECT_EQ(Deck::CountIn(InventoryContextRow::LoadoutLevelBlock), 6) << fill;
+        for (const Ref<CardSlot>& slot : Page<DefenseDeck>().Slots()) {
+            EXPECT_TRUE(slot->m_card->Owner().IsActive()) << fill << " " << slot->Index();
+        }
+        WithPlayer([&](Server::Player& player) {
+            for (const Stack& stack : player.Items) {
+                const Shared<InventoryItem> item = Inventory::Instance->GetByID(stack.ItemID);
+                ASSERT_TRUE(item);
+                EXPECT_EQ(std::pair(item->Context, item->Index), std::pair(stack.Context, stack.Index))
+                    << fill << " " << stack.TypeID;
+            }
+        });
+    }
+}
+
 TEST_F(CollectionTest, UpgradePaysOnTheServerAndPlaysTheLevelUp) {
     Own({InDeck(Spark, 0, 5)}, 30);
     CardView& view = Zarn::View::Open<CardView>(CardSystem::Item(GameData::Items[Spark]));

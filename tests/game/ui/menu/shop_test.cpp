@@ -3,9 +3,13 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widgets/button.h"
 #include "game/data/bundles.h"
+#include "game/data/rows/quest_rows.h"
 #include "game/data/rows/shop_rows.h"
+#include "game/systems/battles/battle_log.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
+#include "game/ui/events/battle_log.h"
+#include "game/ui/events/quests.h"
 #include "game/ui/home/home_fixture.h"
 #include "game/ui/menu/cards/card.h"
 #include "game/ui/menu/cards/card_system.h"
@@ -26,6 +30,7 @@
 #include "game/ui/social/chat/inbox.h"
 #include "protocol/loot_boxes.h"
 #include "protocol/offers.h"
+#include "protocol/quests.h"
 #include "server/rules/belongings.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/services/settings.h"
@@ -331,6 +336,23 @@ TEST_F(ShopPageTest, SectionsFollowTheShopOrderAndLeavingMarksEveryOfferSeen) {
     EXPECT_EQ(std::ssize(Sent<Protocol::SetOfferSeen>()), unseen);
 }
 
+// A special offer keeps its own size in whichever section it stands, the market day's timed one too.
+TEST_F(ShopPageTest, SpecialOffersOfAnEventKeepTheirFullSize) {
+    std::vector<Vec2> sizes;
+    for (const Ref<OfferCategoryContainer>& container : Shop().Containers()) {
+        const std::string& category = container->Data()->IDText;
+        if (category == "OFFER_CATEGORY_SPECIAL" || category == "OFFER_CATEGORY_EVENT") {
+            for (const auto* label : container->Owner().FindAllInChildren<OfferLabelSpecialOffer>()) {
+                sizes.push_back(label->Owner().GetRect().WorldBounds().Size());
+            }
+        }
+    }
+    ASSERT_GE(sizes.size(), 3u) << "one special offer and the market day's two";
+    for (const Vec2& size : sizes) {
+        EXPECT_EQ(size, sizes.front());
+    }
+}
+
 TEST_F(ShopPageTest, ASectionStaysWhileOneOfItsOffersIsLeftAndFreeOffersComeFirst) {
     const Shared<Offer> sack = LabelOf("OFFER_GOLD_SACK").GetOffer();
     Push(Protocol::RemoveOffer{.OfferID = sack->OfferID});
@@ -418,15 +440,49 @@ TEST_F(ShopPageTest, TheStoreCanPayCancelOrPayLater) {
     EXPECT_EQ(Count("GEM"), gems + 80);
 }
 
-TEST_F(ShopTest, WaitingBoxesComeBeforeAnUpsellOfferAndEachReturnShowsOne) {
-    WithPlayer([](Server::Player& player) {
+TEST_F(ShopTest, EachReturnHomeShowsOneWaitingPopupInTurn) {
+    const auto side = [](int userID) {
+        return Protocol::BattleLogPlayerEntry{
+            .Profile = MakeShared<Protocol::PlayerProfile>(
+                Protocol::PlayerProfile{.UserID = userID, .UserName = "Someone", .CountryCode = "FI", .Rating = 100}),
+            .RatingDelta = 10};
+    };
+    WithPlayer([&](Server::Player& player) {
         std::ranges::find(player.Campaigns, CampaignRow::Adventure->ID, &Protocol::Campaign::TypeID)->LastCompleted = 2;
+        player.BattleLog.push_back({.ID = ++player.LastBattleLogID,
+                                    .Timestamp = Clock::UtcNow(),
+                                    .Result = Protocol::BattleResult::Lose,
+                                    .Progress = 0.4f,
+                                    .Players = {side(-7), side(player.UserID)}});
     });
     Give({{"BOX_BUNDLE", 1}});
+    // The join shows the recap; the quest is completed while it is up.
+    StepSeconds(1);
+    ASSERT_TRUE(Zarn::ViewManager::IsTopmostAll<RecapView>());
+    EXPECT_FALSE(IsOpening()) << "one popup at a time";
+    int quest = 0;
+    for (const Ptr<const QuestRow> row : GameData::Quests) {
+        quest = row->IDText == "QUEST_DAILY_WINS3" ? row->ID : quest;
+    }
+    Zarn::Connection::Deliver(Protocol::Quests{
+        .AllQuests = {{.QuestID = 42, .TypeID = quest, .Progress = {3}, .State = Protocol::QuestState::Completed}}});
+    Step(2);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<RecapView>());
+    // Closing a popup is a return home, which shows the next one.
+    const auto returnHome = []<class T>(T& view) {
+        view.Close();
+        StepSeconds(1);
+    };
+    returnHome(The<RecapView>());
+    ASSERT_TRUE(Zarn::ViewManager::IsTopmostAll<QuestCompletedView>());
+    // Its claim closes it.
+    The<QuestCompletedView>().Claim();
+    StepSeconds(1);
     ASSERT_TRUE(IsOpening());
     TapThrough();
     StepSeconds(1);
-    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<UpsellView>());
+    // The opening's own end brings the home screen back, which shows the next.
+    ASSERT_TRUE(Zarn::ViewManager::IsTopmostAll<UpsellView>());
     EXPECT_EQ(The<UpsellView>().GetOffer()->Name, "OFFER_STARTER");
     The<UpsellView>().Close();
     StepSeconds(1);

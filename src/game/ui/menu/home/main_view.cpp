@@ -17,7 +17,7 @@
 #include "zarn/ui/view_manager.h"
 
 void MainView::OnEnable() {
-    Observe(InstanceSystem::OnInstanceJoined, &MainView::OnBecameTopmost);
+    Observe(InstanceSystem::OnInstanceJoined, &MainView::OnInstanceJoined);
     Observe(Inventory::OnAdd, &MainView::OnInventoryAdd);
 }
 
@@ -25,6 +25,13 @@ void MainView::OnEnable() {
 void MainView::OnInventoryAdd(const Shared<InventoryItem>& item) {
     if (InventoryContextRow::LootBox && item->Context == InventoryContextRow::LootBox->ID) {
         LootboxOpenView::Open(item);
+    }
+}
+
+// A join under another view leaves the popups to the moment the home screen comes up again.
+void MainView::OnInstanceJoined() {
+    if (IsTopmost()) {
+        OnBecameTopmost();
     }
 }
 

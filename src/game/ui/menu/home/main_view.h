@@ -18,6 +18,7 @@ public:
 private:
     void OnEnable() override;
     void OnBecameTopmost() override;
+    void OnInstanceJoined();
     void OnInventoryAdd(const Shared<InventoryItem>& item);
 
     Routine PopupSequence();
