@@ -45,13 +45,17 @@ bool MayHold(Session& session, int contextID, const Item& stack) {
     return context && (context == item->PrimaryContext || context == Belongings(session).DeckFor(item));
 }
 
+// The client has placed the stack already; only a move that it could not foresee is sent back. Echoing an accepted
+// move would undo the later moves of a burst, such as a random fill, until their own echoes came.
 void OnMoveItem(Session& session, const MoveItem& move) {
     Belongings belongings(session);
     Item* stack = belongings.Find(move.ItemID);
-    if (stack && MayHold(session, move.TargetContext, *stack)) {
+    const bool moved =
+        stack && MayHold(session, move.TargetContext, *stack) &&
         belongings.TryMove(*stack, *session.Tables().InventoryContexts[move.TargetContext], move.TargetIndex);
+    if (!moved || !move.TargetIndex) {
+        SendStack(session, stack);
     }
-    SendStack(session, stack);
 }
 
 void OnSwapItems(Session& session, const SwapItems& swap) {
@@ -61,6 +65,7 @@ void OnSwapItems(Session& session, const SwapItems& swap) {
     if (first && second && MayHold(session, second->Context, *first) && MayHold(session, first->Context, *second)) {
         std::swap(first->Context, second->Context);
         std::swap(first->Index, second->Index);
+        return;
     }
     SendStack(session, first);
     SendStack(session, second);

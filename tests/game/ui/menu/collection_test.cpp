@@ -262,6 +262,41 @@ TEST_F(CollectionTest, RandomFillTwiceWithMoreBlocksThanSlotsFillsEverySlotAsThe
     }
 }
 
+// The server's answers come after all the moves of the fill, and must not take the blocks out again meanwhile.
+TEST_F(CollectionTest, RandomFillKeepsTheDeckFullWhileTheServerCatchesUp) {
+    std::vector<Owned> owned;
+    for (int i = 0; i < 6; ++i) {
+        owned.push_back(InDeck(1001 + i, i));
+    }
+    owned.push_back({.type = 1007});
+    Own(owned);
+    for (int fill = 0; fill < 3; ++fill) {
+        Page<DefenseScreen>().RandomizeDeck();
+        int fewest = Deck::CountIn(InventoryContextRow::LoadoutLevelBlock);
+        Tracked watching;
+        Inventory::OnMove.Subscribe(&watching, [&](auto, int, int) {
+            fewest = std::min(fewest, Deck::CountIn(InventoryContextRow::LoadoutLevelBlock));
+        });
+        Sync();
+        EXPECT_EQ(fewest, 6) << fill;
+    }
+}
+
+// The client believes the slot free, but the server has a block there; the refused block goes back to the client.
+TEST_F(CollectionTest, MoveThatTheServerRefusesReturnsToWhereTheServerHoldsIt) {
+    Own({InDeck(Slime, 0), {.type = Imp}, {.type = 1003, .index = 1}});
+    WithPlayer([](Server::Player& player) {
+        Stack& imp = *std::ranges::find(player.Items, Imp, &Stack::TypeID);
+        imp.Context = InventoryContextRow::LoadoutLevelBlock->ID;
+        imp.Index = 1;
+    });
+    const Shared<InventoryItem> slinger = CardSystem::Item(GameData::Items[1003]);
+    Inventory::Instance->MoveItem(slinger, InventoryContextRow::LoadoutLevelBlock, 1);
+    EXPECT_EQ(slinger->Context, InventoryContextRow::LoadoutLevelBlock->ID);
+    Sync();
+    EXPECT_EQ(std::pair(slinger->Context, slinger->Index), std::pair(InventoryContextRow::ItemLevelBlock->ID, 1));
+}
+
 TEST_F(CollectionTest, UpgradePaysOnTheServerAndPlaysTheLevelUp) {
     Own({InDeck(Spark, 0, 5)}, 30);
     CardView& view = Zarn::View::Open<CardView>(CardSystem::Item(GameData::Items[Spark]));
