@@ -144,26 +144,6 @@ void SendOffers(Session& session) {
     session.Send(Protocol::Offers{.AllOffers = session.GetPlayer().Offers});
 }
 
-// What the client's own conversion takes: the owned part of each line, and for the rest its conversion currency.
-Price WithConversion(const Belongings& belongings, const Price& price) {
-    Price missing;
-    Price owned;
-    for (const ItemAmount& line : price.Merged().Cost) {
-        const int have = belongings.Count(*line.Item);
-        owned.Cost.push_back({line.Item, std::min(have, line.Count)});
-        if (have < line.Count) {
-            missing.Cost.push_back({line.Item, line.Count - have});
-        }
-    }
-    const std::optional<Price> conversion =
-        missing.Cost.empty() ? std::nullopt : ::Inventory::GetConversionCost(missing);
-    if (!conversion) {
-        return price;
-    }
-    owned.Cost.insert(owned.Cost.end(), conversion->Cost.begin(), conversion->Cost.end());
-    return owned.Merged();
-}
-
 void Deliver(Session& session, Protocol::Offer& offer) {
     Belongings belongings(session);
     for (const Protocol::ItemCountPair& item : offer.Items) {
@@ -206,7 +186,7 @@ void OnPurchaseOffer(Session& session, const Protocol::PurchaseOffer& purchase) 
         session.Notify(Protocol::ProceedWithIAP{.IAPID = *offer->IAPID});
         return;
     }
-    if (belongings.TrySpend(WithConversion(belongings, price))) {
+    if (belongings.TrySpendConverting(price)) {
         Deliver(session, *offer);
     } else {
         belongings.Refuse(price);
