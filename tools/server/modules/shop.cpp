@@ -49,26 +49,11 @@ int64_t OfferIDOf(int placementID, int offerTypeID) {
     return int64_t{placementID} * 100000 + offerTypeID;
 }
 
-std::vector<Protocol::ItemCountPair> ItemsOf(const OfferRow& row) {
-    ItemTotals totals;
-    Zarn::Xoshiro128 random(row.ID);
-    for (const BundleReward& reward : row.Reward) {
-        if (reward.Bundle) {
-            Bundles::Simplify(Bundles::Evaluate(reward.Bundle, reward.Count, reward.Multiplier, &random), totals);
-        }
-    }
-    std::vector<Protocol::ItemCountPair> items;
-    for (const auto& [typeID, count] : totals) {
-        items.push_back({.TypeID = typeID, .Count = count});
-    }
-    return items;
-}
-
 Protocol::Offer MakeOffer(const OfferPlacementRow& placement, const OfferRow& row) {
     Protocol::Offer offer{.OfferID = OfferIDOf(placement.ID, row.ID),
                           .PlacementID = placement.ID,
                           .IAPID = row.IAP ? std::optional(row.IAP->ID) : std::nullopt,
-                          .Items = ItemsOf(row),
+                          .Items = OfferItems(row),
                           .PurchaseLimit = row.MaxCount,
                           .OfferTypeID = row.ID};
     if (row.AutoSeen) {

@@ -1,8 +1,10 @@
 #include "server/rules/belongings.h"
 
 #include "game/data/bundles.h"
+#include "game/data/rows/shop_rows.h"
 #include "game/systems/items/inventory.h"
 #include "server/rules/standing.h"
+#include "zarn/core/utils/xoshiro128.h"
 
 namespace Server {
 
@@ -178,6 +180,21 @@ void Belongings::Notify(const Zarn::Message& message) {
     if (m_session) {
         m_session->Notify(message);
     }
+}
+
+std::vector<Protocol::ItemCountPair> OfferItems(const OfferRow& row) {
+    ItemTotals totals;
+    Zarn::Xoshiro128 random(row.ID);
+    for (const BundleReward& reward : row.Reward) {
+        if (reward.Bundle) {
+            Bundles::Simplify(Bundles::Evaluate(reward.Bundle, reward.Count, reward.Multiplier, &random), totals);
+        }
+    }
+    std::vector<Protocol::ItemCountPair> items;
+    for (const auto& [typeID, count] : totals) {
+        items.push_back({.TypeID = typeID, .Count = count});
+    }
+    return items;
 }
 
 } // namespace Server

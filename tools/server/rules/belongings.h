@@ -4,6 +4,8 @@
 #include "game/systems/items/price.h"
 #include "server/session.h"
 
+struct OfferRow;
+
 namespace Server {
 
 // The rules of a player's inventory. Made from a session, it tells the client of every change.
@@ -46,5 +48,8 @@ private:
     Player& m_player;
     Session* m_session = nullptr;
 };
+
+// What an offer holds, drawn from its row with the row's own seed, so that it stays the same from one join to the next.
+std::vector<Protocol::ItemCountPair> OfferItems(const OfferRow& row);
 
 } // namespace Server

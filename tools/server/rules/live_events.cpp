@@ -156,22 +156,6 @@ void AddQuestsAndMinigames(Session& session, const Protocol::Event& event, const
     }
 }
 
-// What an offer of an event holds is drawn once from its row, as in the shop.
-std::vector<Protocol::ItemCountPair> OfferItems(const OfferRow& row) {
-    ItemTotals totals;
-    Zarn::Xoshiro128 random(row.ID);
-    for (const BundleReward& reward : row.Reward) {
-        if (reward.Bundle) {
-            Bundles::Simplify(Bundles::Evaluate(reward.Bundle, reward.Count, reward.Multiplier, &random), totals);
-        }
-    }
-    std::vector<Protocol::ItemCountPair> items;
-    for (const auto& [typeID, count] : totals) {
-        items.push_back({.TypeID = typeID, .Count = count});
-    }
-    return items;
-}
-
 // The offers of the event's placements are on sale while it runs, numbered by the event and their place in it.
 void SyncOffers(Session& session, const Protocol::Event& event) {
     Player& player = session.GetPlayer();
