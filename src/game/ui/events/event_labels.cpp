@@ -39,21 +39,8 @@ void SetBadge(const Ref<NotificationBadge>& badge, const Shared<Event>& e) {
     }
 }
 
-// The largest requirement of the event's quests, where a road ends.
-int RoadLength(const Event& e) {
-    int longest = 0;
-    if (e.Data) {
-        for (const Ptr<const QuestRow> quest : e.Data->Quests) {
-            if (!quest->Objectives.empty()) {
-                longest = std::max(longest, quest->Objectives.front()->Count);
-            }
-        }
-    }
-    return longest;
-}
-
 void PrepareRoad(QuestsRoadList& road, const Shared<Event>& e) {
-    road.MaxRequirement = RoadLength(*e);
+    road.MaxRequirement = QuestsRoadList::LengthOf(*e);
     road.Prepare(e);
 }
 

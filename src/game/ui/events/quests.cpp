@@ -268,6 +268,18 @@ float QuestsRoadList::AnchorOf(int requirement, int maxRequirement) {
     return maxRequirement > 0 ? static_cast<float>(requirement) / static_cast<float>(maxRequirement) : 0;
 }
 
+int QuestsRoadList::LengthOf(const Event& e) {
+    int longest = 0;
+    if (e.Data) {
+        for (const Ptr<const QuestRow> quest : e.Data->Quests) {
+            if (!quest->Objectives.empty()) {
+                longest = std::max(longest, quest->Objectives.front()->Count);
+            }
+        }
+    }
+    return longest;
+}
+
 Shared<Quest> QuestsRoadList::Furthest(int64_t eventID) {
     Shared<Quest> furthest;
     for (const Shared<Quest>& quest : Quests::Instance->State()) {

@@ -108,6 +108,8 @@ public:
     static float AnchorOf(int requirement, int maxRequirement);
     // The last of the event's quests with the largest requirement, whose progress fills the bar.
     static Shared<Quest> Furthest(int64_t eventID);
+    // The largest requirement of the event's quests, where its road ends.
+    static int LengthOf(const Event& e);
 
     void RefreshQuests(const Shared<Event>& e);
 

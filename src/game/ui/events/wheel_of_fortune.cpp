@@ -31,18 +31,6 @@ namespace {
 
 constexpr float DisabledAlpha = 0.4f;
 
-int RoadLength(const Event& e) {
-    int longest = 0;
-    if (e.Data) {
-        for (const Ptr<const QuestRow> quest : e.Data->Quests) {
-            if (!quest->Objectives.empty()) {
-                longest = std::max(longest, quest->Objectives.front()->Count);
-            }
-        }
-    }
-    return longest;
-}
-
 std::optional<int> PrizeIndexOf(const Protocol::BundleContent& reward) {
     return reward.BundleContents.empty() ? std::nullopt : reward.BundleContents.front().Index;
 }
@@ -396,7 +384,7 @@ Routine WheelOfFortuneView::BatchSpin() {
 }
 
 void MinigameRewardRoadView::Prepare(const Shared<Minigame>&, const Shared<Event>& e) {
-    m_questsList->MaxRequirement = RoadLength(*e);
+    m_questsList->MaxRequirement = QuestsRoadList::LengthOf(*e);
     m_questsList->Prepare(e);
     m_questsList->RefreshQuests(e);
 }
