@@ -162,6 +162,8 @@ TEST_F(GuildScreensTest, TheFooterOffersWhatTheGuildAllows) {
 }
 
 TEST_F(GuildScreensTest, TheGuildsDetailsOpenBelowTheScreensTitle) {
+    // The stand-in knows no guild 9001, and its answer would close the view whenever it came.
+    m_server->ForEachSession(&Server::Session::Mute);
     for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 2340)}) {
         Screen::Resize(size);
         auto& view = Open<GuildInfoView>();
