@@ -3,39 +3,83 @@
 #include "base/log.h"
 #include "platform/files.h"
 
-#include <SDL_audio.h>
+#include <bit>
+#include <fstream>
+#include <map>
 
 namespace {
 
-std::unique_ptr<AudioClip> ReadWav(std::string_view name) {
-    // Names come from data sheets, and must not lead out of the folder.
-    if (name.find("..") != name.npos) {
-        return nullptr;
+static_assert(std::endian::native == std::endian::little, "The sounds' samples are read as they lie in the file");
+
+constexpr size_t FrameBytes = AudioClip::Channels * sizeof(int16_t);
+
+uint32_t LittleEndian(const char* bytes, int size) {
+    uint32_t value = 0;
+    for (int i = size - 1; i >= 0; --i) {
+        value = value << 8 | static_cast<uint8_t>(bytes[i]);
     }
-    const std::string path = Resources::PathOf(fmt::format("sounds/{}.wav", name));
-    SDL_AudioSpec format;
-    Uint8* bytes = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV(path.c_str(), &format, &bytes, &size)) {
-        return nullptr;
-    }
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
-    if (format.format != AUDIO_S16SYS || format.channels != AudioClip::Channels) {
-        Log::Error("The sound '{}' is not 16-bit stereo", name);
-        return nullptr;
-    }
-    const auto* samples = reinterpret_cast<const int16_t*>(bytes);
-    return std::make_unique<AudioClip>(std::string(name), format.freq,
-                                       std::vector(samples, samples + size / sizeof(int16_t)));
+    return value;
 }
 
 } // namespace
+
+// Walks the file's chunks to its format and its samples, which must be 16-bit stereo PCM.
+std::unique_ptr<AudioClip> AudioClip::Open(std::string name, const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    char riff[12];
+    if (!file.read(riff, sizeof riff)) {
+        return nullptr;
+    }
+    if (std::string_view(riff, 4) != "RIFF" || std::string_view(riff + 8, 4) != "WAVE") {
+        Log::Error("The sound '{}' is not a WAV file", name);
+        return nullptr;
+    }
+    std::error_code error;
+    const size_t fileSize = std::filesystem::file_size(path, error);
+    int sampleRate = 0;
+    for (char chunk[8]; file.read(chunk, sizeof chunk);) {
+        const size_t size = LittleEndian(chunk + 4, 4);
+        const std::string_view id(chunk, 4);
+        if (id == "fmt ") {
+            char format[16];
+            if (size < sizeof format || !file.read(format, sizeof format)) {
+                break;
+            }
+            const bool pcm = LittleEndian(format, 2) == 1;
+            const uint32_t channels = LittleEndian(format + 2, 2);
+            const uint32_t bits = LittleEndian(format + 14, 2);
+            if (!pcm || channels != Channels || bits != 16) {
+                Log::Error("The sound '{}' is not 16-bit stereo", name);
+                return nullptr;
+            }
+            sampleRate = static_cast<int>(LittleEndian(format + 4, 4));
+            file.seekg(static_cast<std::streamoff>(size - sizeof format + size % 2), std::ios::cur);
+        } else if (id == "data") {
+            if (sampleRate <= 0) {
+                break;
+            }
+            // A file cut short keeps what it has.
+            const auto offset = static_cast<size_t>(file.tellg());
+            const size_t bytes = std::min<size_t>(size, fileSize > offset ? fileSize - offset : 0);
+            return std::make_unique<AudioClip>(std::move(name), path, sampleRate, bytes / FrameBytes, offset);
+        } else {
+            file.seekg(static_cast<std::streamoff>(size + size % 2), std::ios::cur);
+        }
+    }
+    Log::Error("The sound '{}' has no samples", name);
+    return nullptr;
+}
 
 Ptr<const AudioClip> AudioClip::Find(std::string_view name) {
     static std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> clips;
     auto entry = clips.find(name);
     if (entry == clips.end()) {
-        entry = clips.emplace(name, ReadWav(name)).first;
+        // Names come from data sheets, and must not lead out of the folder.
+        std::unique_ptr<AudioClip> clip;
+        if (name.find("..") == name.npos) {
+            clip = Open(std::string(name), Resources::PathOf(fmt::format("sounds/{}.wav", name)));
+        }
+        entry = clips.emplace(name, std::move(clip)).first;
     }
     return entry->second.get();
 }
@@ -46,4 +90,15 @@ Ptr<const AudioClip> AudioClip::Load(std::string_view name) {
         Log::Error("There is no sound '{}'", name);
     }
     return clip;
+}
+
+std::vector<int16_t> AudioClip::ReadSamples() const {
+    std::vector<int16_t> samples(m_frames * Channels);
+    std::ifstream file(m_path, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(m_dataOffset));
+    if (!file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2))) {
+        Log::Error("The sound '{}' can no longer be read", Name());
+        return {};
+    }
+    return samples;
 }

@@ -4,27 +4,33 @@
 #include "engine/scene/asset.h"
 
 #include <cstdint>
-#include <span>
+#include <filesystem>
 #include <vector>
 
-// A sound, held in memory as 16-bit stereo.
+// A sound in a file of 16-bit stereo samples. Finding it reads only the file's header: the samples are read when a
+// sound card first plays it, and the card then holds the only copy.
 class AudioClip : public Asset {
 public:
     static constexpr int Channels = 2;
 
-    AudioClip(std::string name, int sampleRate, std::vector<int16_t> samples)
-        : Asset(std::move(name)), m_sampleRate(sampleRate), m_samples(std::move(samples)) {}
+    AudioClip(std::string name, std::filesystem::path path, int sampleRate, size_t frames, size_t dataOffset)
+        : Asset(std::move(name)), m_path(std::move(path)), m_sampleRate(sampleRate), m_frames(frames),
+          m_dataOffset(dataOffset) {}
 
     // By its path in assets/sounds, such as "ui/click". Both are empty if there is no such sound; Load also logs that.
     static Ptr<const AudioClip> Find(std::string_view name);
     static Ptr<const AudioClip> Load(std::string_view name);
+    // Reads a file's header: null if it is missing, and logged if it is not a sound of this kind.
+    static std::unique_ptr<AudioClip> Open(std::string name, const std::filesystem::path& path);
 
     int SampleRate() const { return m_sampleRate; }
-    // Left and right in turn.
-    std::span<const int16_t> Samples() const { return m_samples; }
-    float Length() const { return static_cast<float>(m_samples.size() / Channels) / m_sampleRate; }
+    float Length() const { return static_cast<float>(m_frames) / static_cast<float>(m_sampleRate); }
+    // Left and right in turn. Empty, and logged, if the file can no longer be read as it was found.
+    std::vector<int16_t> ReadSamples() const;
 
 private:
+    std::filesystem::path m_path;
     int m_sampleRate;
-    std::vector<int16_t> m_samples;
+    size_t m_frames;
+    size_t m_dataOffset;
 };

@@ -106,9 +106,10 @@ void AudioDevice::Release(Channel channel) {
 unsigned AudioDevice::BufferOf(const AudioClip& clip) {
     ALuint& buffer = m_buffers[&clip];
     if (buffer == 0) {
-        const std::span samples = clip.Samples();
+        // Read for the card alone, which keeps its own copy.
+        const std::vector<int16_t> samples = clip.ReadSamples();
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size_bytes()),
+        alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), static_cast<ALsizei>(samples.size() * sizeof(int16_t)),
                      clip.SampleRate());
     }
     return buffer;

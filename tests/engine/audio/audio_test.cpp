@@ -2,6 +2,7 @@
 
 #include "engine/async/time.h"
 #include "support/engine_test.h"
+#include "support/wav_file.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ TEST_F(AudioTest, NoShippedSoundClipsOrClicksWhereItWrapsOrEnds) {
             continue;
         }
         const std::string name = file.path().lexically_relative(folder).replace_extension();
-        const std::span samples = AudioClip::Load(name)->Samples();
+        const std::vector samples = AudioClip::Load(name)->ReadSamples();
         const auto [low, high] = std::minmax_element(samples.data(), samples.data() + samples.size());
         EXPECT_THAT(std::max<int>(-*low, *high), testing::AllOf(testing::Gt(2000), testing::Lt(30'000))) << name;
 
@@ -38,8 +39,55 @@ TEST_F(AudioTest, NoShippedSoundClipsOrClicksWhereItWrapsOrEnds) {
         ++count;
     }
     EXPECT_GT(count, 0);
-    EXPECT_NEAR(Decibels(AudioClip::Load("music/menu")->Samples()), Decibels(AudioClip::Load("music/boss")->Samples()),
-                1);
+    EXPECT_NEAR(Decibels(AudioClip::Load("music/menu")->ReadSamples()),
+                Decibels(AudioClip::Load("music/boss")->ReadSamples()), 1);
+}
+
+TEST_F(AudioTest, AFileIsReadAsFarAsItHoldsSamplesOfTheOneKindPlayed) {
+    const struct {
+        const char* name;
+        WavFile wav;
+        int frames; // -1: refused
+        const char* error;
+    } cases[] = {
+        {"plain", {}, 4, nullptr},
+        {"with a chunk of its own before the samples", {.extraChunk = true}, 4, nullptr},
+        {"cut short", {.claimedFrames = 1000, .frames = 3}, 3, nullptr},
+        {"mono", {.channels = 1}, -1, "not 16-bit stereo"},
+        {"8-bit", {.bits = 8}, -1, "not 16-bit stereo"},
+        {"of another kind", {.riff = "RIFX"}, -1, "not a WAV file"},
+        {"without samples", {.data = false}, -1, "has no samples"},
+    };
+    for (const auto& each : cases) {
+        const auto path = m_dataFolder.Path() / "sound.wav";
+        each.wav.Write(path);
+        const std::unique_ptr<AudioClip> clip = AudioClip::Open(each.name, path);
+        const std::vector<std::string> errors = m_log.TakeErrors();
+        if (each.frames < 0) {
+            EXPECT_FALSE(clip) << each.name;
+            EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr(each.error))) << each.name;
+            continue;
+        }
+        ASSERT_TRUE(clip) << each.name;
+        EXPECT_THAT(errors, testing::IsEmpty()) << each.name;
+        EXPECT_FLOAT_EQ(clip->Length(), static_cast<float>(each.frames) / WavFile::SampleRate) << each.name;
+        std::vector<int16_t> expected;
+        for (int i = 0; i < each.frames * 2; ++i) {
+            expected.push_back(WavFile::Sample(i));
+        }
+        EXPECT_EQ(clip->ReadSamples(), expected) << each.name;
+    }
+
+    EXPECT_FALSE(AudioClip::Open("missing", m_dataFolder.Path() / "missing.wav"));
+    EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
+
+    // A file that shrank after it was found gives silence, and says so.
+    const auto path = m_dataFolder.Path() / "sound.wav";
+    WavFile().Write(path);
+    const std::unique_ptr<AudioClip> clip = AudioClip::Open("shrinking", path);
+    std::filesystem::resize_file(path, 50);
+    EXPECT_THAT(clip->ReadSamples(), testing::IsEmpty());
+    EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("can no longer be read")));
 }
 
 TEST_F(AudioTest, AnUnknownSoundIsReportedAndPlaysAsNothing) {

@@ -11,6 +11,7 @@
 #include "game/ui/common/effects/scenery.h"
 #include "game/ui/common/effects/stored_tweens.h"
 #include "support/engine_test.h"
+#include "support/wav_file.h"
 #include "zarn/ui/effects/animation_behaviours.h"
 #include "zarn/ui/effects/fx.h"
 #include "zarn/ui/effects/motions.h"
@@ -20,7 +21,11 @@ namespace {
 // Each test fills in its components on the inactive root, and then activates that.
 class Effects : public EngineTest {
 protected:
-    const AudioClip m_twoSeconds{"Silence", 8000, std::vector<int16_t>(2 * 8000 * AudioClip::Channels)};
+    const std::unique_ptr<AudioClip> m_twoSeconds = [this] {
+        const auto path = m_dataFolder.Path() / "two_seconds.wav";
+        WavFile{.claimedFrames = 2 * WavFile::SampleRate, .frames = 2 * WavFile::SampleRate}.Write(path);
+        return AudioClip::Open("Two seconds", path);
+    }();
     Object& m_root = Object::Create("Root", false);
 };
 
@@ -94,7 +99,7 @@ TEST_F(Effects, DisablingStopsAStoredTweenHoweverOftenItWasPlayed) {
 
 TEST_F(Effects, AnEffectLastsAsLongAsItsLongestPart) {
     m_root.AddChild("Sparks").Add<ParticleSystem>(ParticleSettings{.duration = 1.5f});
-    auto& source = m_root.AddChild("Sound").Add<AudioSource>(&m_twoSeconds);
+    auto& source = m_root.AddChild("Sound").Add<AudioSource>(m_twoSeconds.get());
     const Ref<Zarn::FX> effect = m_root.Add<Zarn::FX>();
     effect->m_playOnAwake = true;
     effect->m_destroyAfter = true;
