@@ -5,6 +5,7 @@
 #include "game/data/bundles.h"
 #include "game/data/rows/quest_rows.h"
 #include "game/data/rows/shop_rows.h"
+#include "game/data/rows/tutorial_rows.h"
 #include "game/systems/battles/battle_log.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
@@ -31,6 +32,7 @@
 #include "protocol/loot_boxes.h"
 #include "protocol/offers.h"
 #include "protocol/quests.h"
+#include "protocol/tutorials.h"
 #include "server/rules/belongings.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/services/settings.h"
@@ -493,6 +495,46 @@ TEST_F(ShopTest, EachReturnHomeShowsOneWaitingPopupInTurn) {
         buttons.push_back(button->GetOffer()->Name);
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre("OFFER_STARTER", "OFFER_MARKET_PACK"));
+}
+
+// A tutorial leads the player itself: a return home then only says that the home screen was entered.
+TEST_F(ShopTest, DuringATutorialAReturnHomeShowsNoPopup) {
+    int quest = 0;
+    for (const Ptr<const QuestRow> row : GameData::Quests) {
+        quest = row->IDText == "QUEST_DAILY_WINS3" ? row->ID : quest;
+    }
+    Zarn::Connection::Deliver(Protocol::Quests{
+        .AllQuests = {{.QuestID = 42, .TypeID = quest, .Progress = {3}, .State = Protocol::QuestState::Completed}}});
+    // Every tutorial but one is done.
+    Ptr<const TutorialRow> equip;
+    Protocol::Tutorials done;
+    for (const Ptr<const TutorialRow> row : GameData::Tutorials) {
+        row->IDText == "TUTORIAL_EQUIP" ? void(equip = row) : done.Completed.push_back(static_cast<int16_t>(row->ID));
+    }
+    ASSERT_TRUE(equip);
+    Zarn::Connection::Deliver(done);
+    TutorialManager::Instance->StartTutorial(equip);
+    ASSERT_TRUE(TutorialManager::InTutorial());
+
+    int entered = 0;
+    Tracked listener;
+    MainView::OnEnter.Subscribe(&listener, [&] { ++entered; });
+    const auto returnHome = [] {
+        Zarn::View::Open<InboxView>();
+        StepSeconds(0.5f);
+        The<InboxView>().Close();
+        StepSeconds(1);
+    };
+    returnHome();
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>()) << "the completed quest waits";
+
+    // Ended without being done, it would only start again on the way home.
+    TutorialManager::Instance->CompleteCurrentTutorial();
+    ASSERT_FALSE(TutorialManager::InTutorial());
+    returnHome();
+    EXPECT_EQ(entered, 2);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<QuestCompletedView>());
 }
 
 } // namespace
