@@ -369,6 +369,30 @@ TEST_F(ShopPageTest, ASectionStaysWhileOneOfItsOffersIsLeftAndFreeOffersComeFirs
     EXPECT_EQ(deals.front()->Owner().Name(), "OFFER_FREE_GOLD");
 }
 
+// A count that goes down again, as the debug command that offers everything anew does, brings the offer back at once.
+TEST_F(ShopPageTest, AnOfferOnSaleAgainComesBackWhileTheShopIsShown) {
+    const Shared<Offer> supply = LabelOf("OFFER_GUILD_SUPPLY").GetOffer();
+    const Shared<Offer> boost = LabelOf("OFFER_BOOST_SPARK").GetOffer();
+    const auto shown = [](std::string_view idText) {
+        const auto labels = Shop().Owner().FindAllInChildren<OfferLabel>();
+        return std::ranges::any_of(labels, [&](const OfferLabel* label) { return label->Owner().Name() == idText; });
+    };
+    const auto setCount = [](const Shared<Offer>& offer, int count) {
+        Zarn::Connection::Deliver(Protocol::OfferStateChanged{.OfferID = offer->OfferID, .PurchasedCount = count});
+        Step(2);
+    };
+    setCount(supply, 1);
+    setCount(boost, 2);
+    ASSERT_FALSE(shown("OFFER_GUILD_SUPPLY"));
+    ASSERT_THAT(Sections(), testing::Not(testing::Contains("OFFER_CATEGORY_BOOST")));
+
+    setCount(supply, 0);
+    EXPECT_TRUE(shown("OFFER_GUILD_SUPPLY")) << "within its section";
+    setCount(boost, 0);
+    EXPECT_THAT(Sections(), testing::Contains("OFFER_CATEGORY_BOOST")) << "with a section of its own";
+    EXPECT_TRUE(shown("OFFER_BOOST_SPARK"));
+}
+
 TEST_F(ShopPageTest, ALimitedOfferCountsWhatIsLeftAndABuyWithGemsIsConfirmedByTheServer) {
     OfferLabel& boar = LabelOf("OFFER_FLASH_BOAR");
     EXPECT_EQ(boar.m_textPurchaseCount->GetText().ShownText(), "3/3 left");

@@ -43,6 +43,8 @@ protected:
     void OnLabelsChanged() override;
 
 private:
+    void OnOfferUpdate(const Shared<Offer>& offer);
+
     Ptr<const OfferCategoryRow> m_data;
 };
 
@@ -69,5 +71,6 @@ protected:
     void OnLabelsChanged() override;
 
 private:
+    void OnOfferUpdate(const Shared<Offer>& offer);
     void OnOfferRemove(const Shared<Offer>& offer);
 };
