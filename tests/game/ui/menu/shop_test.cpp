@@ -521,6 +521,25 @@ TEST_F(ShopTest, EachReturnHomeShowsOneWaitingPopupInTurn) {
     EXPECT_THAT(buttons, testing::UnorderedElementsAre("OFFER_STARTER", "OFFER_MARKET_PACK"));
 }
 
+TEST_F(ShopTest, AnUpsellButtonComesBackWithItsOfferOnSale) {
+    const auto buttons = [] {
+        std::vector<std::string> names;
+        for (const OfferUpsellLabel* button : The<MainView>().Owner().FindAllInChildren<OfferUpsellLabel>()) {
+            names.push_back(button->GetOffer()->Name);
+        }
+        return names;
+    };
+    const Shared<Offer> pack =
+        Offers::Instance->State().FindFirst([](const Offer& offer) { return offer.Name == "OFFER_MARKET_PACK"; });
+    ASSERT_TRUE(pack && pack->PurchaseLimit);
+    ASSERT_THAT(buttons(), testing::Contains("OFFER_MARKET_PACK"));
+    for (const int count : {*pack->PurchaseLimit, 0}) {
+        Zarn::Connection::Deliver(Protocol::OfferStateChanged{.OfferID = pack->OfferID, .PurchasedCount = count});
+        Step(2);
+        EXPECT_EQ(std::ranges::count(buttons(), "OFFER_MARKET_PACK"), count == 0 ? 1 : 0) << count;
+    }
+}
+
 // A tutorial leads the player itself: a return home then only says that the home screen was entered.
 TEST_F(ShopTest, DuringATutorialAReturnHomeShowsNoPopup) {
     int quest = 0;

@@ -77,17 +77,9 @@ std::vector<Ref<OfferLabel>> OfferCategoryContainer::Labels() const {
 
 void OfferCategoryContainer::AddUpdateListeners() {
     Observe(Offers::OnAdd, &OfferCategoryContainer::OnAdd);
-    Observe(Offers::OnUpdate, &OfferCategoryContainer::OnOfferUpdate);
+    // An offer whose count goes down again is on sale again.
+    Observe(Offers::OnUpdate, &OfferCategoryContainer::OnUpdateOrAdd);
     Observe(Offers::OnRemove, &OfferCategoryContainer::OnRemove);
-}
-
-// An update alone would never make a label, but an offer whose count goes down again is on sale again.
-void OfferCategoryContainer::OnOfferUpdate(const Shared<Offer>& offer) {
-    if (AddFilter(offer) && !m_labels.contains(offer)) {
-        OnAdd(offer);
-    } else {
-        OnUpdate(offer);
-    }
 }
 
 bool OfferCategoryContainer::AddFilter(const Shared<Offer>& offer) const {
@@ -194,17 +186,8 @@ Ptr<const OfferCategoryRow> ShopScreen::Key(const Shared<Offer>& offer) const {
 
 void ShopScreen::AddUpdateListeners() {
     Observe(Offers::OnAdd, &ShopScreen::OnAdd);
-    Observe(Offers::OnUpdate, &ShopScreen::OnOfferUpdate);
+    Observe(Offers::OnUpdate, &ShopScreen::OnUpdateOrAdd);
     Observe(Offers::OnRemove, &ShopScreen::OnOfferRemove);
-}
-
-// Likewise for a section whose only offer is on sale again.
-void ShopScreen::OnOfferUpdate(const Shared<Offer>& offer) {
-    if (AddFilter(offer) && !m_labels.contains(Key(offer))) {
-        OnAdd(offer);
-    } else {
-        OnUpdate(offer);
-    }
 }
 
 // The section goes only with the last offer that it could show.

@@ -43,8 +43,6 @@ protected:
     void OnLabelsChanged() override;
 
 private:
-    void OnOfferUpdate(const Shared<Offer>& offer);
-
     Ptr<const OfferCategoryRow> m_data;
 };
 
@@ -71,6 +69,5 @@ protected:
     void OnLabelsChanged() override;
 
 private:
-    void OnOfferUpdate(const Shared<Offer>& offer);
     void OnOfferRemove(const Shared<Offer>& offer);
 };
