@@ -189,6 +189,7 @@ void BuildChatView(Object& root) {
     messages.m_channelSelector = view.m_chatChannelDropdown;
     messages.m_noMessagesContent = Kit::Place(
         Kit::Label(list, "Empty", "MI_CHAT_NO_MESSAGES", {.color = Palette::Muted}), Kit::At::Center, {800, 120});
+    messages.m_waitingContent = Kit::Place(Kit::Spinner(list, "Waiting", 96), Kit::At::Center, {96, 96});
     view.m_chatMessages = messages;
     AddInput(column, messages);
 }
@@ -355,6 +356,7 @@ void AddInboxList(Object& page, std::string groupID, std::string emptyID, float 
     messages.m_groupTextID = std::move(groupID);
     messages.m_noMessagesContent = Kit::Place(Kit::Label(list, "Empty", std::move(emptyID), {.color = Palette::Muted}),
                                               Kit::At::Center, {800, 120});
+    messages.m_waitingContent = Kit::Place(Kit::Spinner(list, "Waiting", 96), Kit::At::Center, {96, 96});
 }
 
 void BuildInboxView(Object& root) {

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr float ButtonHeight = 88;
+// The ring stands this far above the card, and the buttons below it; there are three at most.
+constexpr float Rise = 20;
+static_assert(CardMenuReach == 3 * ButtonHeight + 80 - Rise);
 constexpr Kit::TextOptions ButtonText{.size = 36, .outline = true};
 
 Object& MenuButton(Kit::Node column, std::string name, std::string textID, Color color, CardUI& menu,
@@ -21,14 +24,15 @@ Object& MenuButton(Kit::Node column, std::string name, std::string textID, Color
 void BuildCardMenu(Object& root) {
     auto& menu = root.Add<CardUI>();
     constexpr float Width = Metrics::TileWidth + 40;
-    Kit::Place(root, Kit::At::Top, {Width, Metrics::TileHeight + 3 * ButtonHeight + 80}, {0, 20});
+    Kit::Place(root, Kit::At::Top, {Width, Metrics::TileHeight + Rise + CardMenuReach}, {0, Rise});
     menu.m_inputRect = root.GetRect();
     Image& ring = Kit::Picture(root, "Ring", Shapes::Outlined(Color::Clear(), Metrics::Radius, Palette::Gold));
     Kit::Place(ring, Kit::At::Top, {Width, Metrics::TileHeight + 40});
 
     Object& column = Kit::Column(root, "Buttons", {.spacing = 10, .padding = 14});
     Kit::Backed(column, Shapes::Outlined(Palette::Ink.WithAlpha(0.92f), Metrics::Radius, Palette::Gold));
-    Kit::PlaceFitted(column, Kit::At::Bottom, {}, Width);
+    // Right under the ring, whether it holds two buttons or three.
+    Kit::PlaceFitted(column, Kit::At::Top, {0, -(Metrics::TileHeight + 40)}, Width);
     menu.m_buttonInfo = MenuButton(column, "Info", "MI_CARD_INFO", Palette::Blue, menu, &CardUI::ShowInfo);
 
     Button& upgrade = Kit::ButtonFrame(column, "Upgrade", Palette::Green, ButtonHeight);

@@ -10,6 +10,9 @@ class ViewManager;
 }
 
 extern const Template<CardUI> CardMenuTemplate;
+// How far the card menu reaches below the card that it opens on. A list of cards leaves that much room under its last
+// row, or the menu of a card there could not be scrolled into sight.
+inline constexpr float CardMenuReach = 324;
 
 // The card view, the choice of wild cards, and what the pages open.
 void AddCollectionViews(Zarn::ViewManager& layer);

@@ -64,8 +64,12 @@ void AddSlots(Kit::Node parent, Deck& deck, Ptr<const InventoryContextRow> conte
     }
 }
 
+constexpr float SectionPadding = 24;
+// Below the collection, which ends each list.
+constexpr float ListEnd = CardMenuReach - SectionPadding;
+
 Object& Section(Kit::Node list, std::string name) {
-    Object& section = Kit::Column(list, std::move(name), {.spacing = 18, .padding = 24});
+    Object& section = Kit::Column(list, std::move(name), {.spacing = 18, .padding = SectionPadding});
     Kit::Backed(section, Shapes::Outlined(Palette::Surface.WithAlpha(0.9f)));
     return section;
 }
@@ -121,7 +125,8 @@ Object& DeckHeader(Kit::Node section, std::string titleID) {
 }
 
 ScrollView& AddTab(Kit::Node pages, TabNavigator& navigator, std::string name, std::string tabID) {
-    ScrollView& list = Kit::List(pages, std::move(name), {.spacing = Metrics::Spacing, .padding = {20, 10, 20, 60}});
+    ScrollView& list =
+        Kit::List(pages, std::move(name), {.spacing = Metrics::Spacing, .padding = {20, 10, 20, ListEnd}});
     Kit::TabPage(Kit::Stretch(list, {-20, 0}), navigator, std::move(tabID));
     return list;
 }
@@ -177,8 +182,8 @@ void BuildDefencePage(SnappingScrollerElement& page) {
     auto& screen = page.Owner().Add<DefenseScreen>();
     page.m_onActive.Subscribe(&screen, &DefenseScreen::OnActive);
 
-    ScrollView& list =
-        Kit::List(page, "List", {.spacing = Metrics::Spacing, .padding = {Metrics::Margin, 24, Metrics::Margin, 60}});
+    ScrollView& list = Kit::List(
+        page, "List", {.spacing = Metrics::Spacing, .padding = {Metrics::Margin, 24, Metrics::Margin, ListEnd}});
     Object& section = Section(list.Content(), "Deck");
     Object& header = DeckHeader(section, "MI_DEFENCE_DECK");
     auto& deck = section.Add<DefenseDeck>();

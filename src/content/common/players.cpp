@@ -10,10 +10,13 @@ Text& PlayerText(Node parent, std::string name, TextOptions options) {
     return Value(parent, std::move(name), options);
 }
 
+// Framed in ink, so that a flag with a white or pale field keeps its edge on paper as well as on the dark panels.
 CountryFlag& Flag(Node parent, std::string name, float height) {
     Image& picture = Icon(parent, std::move(name), {}, height);
     auto& flag = Size(picture, height * 4 / 3, height).Add<CountryFlag>();
     flag.m_flagIcon = picture;
+    constexpr float Radius = Metrics::Outline;
+    Stretch(Picture(picture, "Frame", Shapes::Outlined(Color::Clear(), Radius)), Padding(-Metrics::Outline / 2));
     return flag;
 }
 

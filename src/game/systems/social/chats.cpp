@@ -275,9 +275,17 @@ void Chats::OnRemoveChatGroupHandler(const Protocol::RemoveChatGroup& message) {
 // On the wire an empty page is an absent one. A first page is kept in the order given.
 void Chats::OnChatHistoryHandler(const Protocol::ChatHistory& message) {
     const auto group = m_groups.Find(message.GroupID);
-    if (!group || message.Messages.empty()) {
+    if (!group) {
         return;
     }
+    // An empty page merges nothing, but it is an answer: a list that waited for the first one now knows it is empty.
+    if (message.Messages.empty()) {
+        if (!std::exchange(group->HistoryAnswered, true)) {
+            OnHistory.Raise(group);
+        }
+        return;
+    }
+    group->HistoryAnswered = true;
     MessageList& stored = m_messages[message.GroupID];
     const bool firstPage = stored.empty();
     for (const ChatMessage& entry : message.Messages) {

@@ -33,6 +33,8 @@ public:
     Ptr<const ChatGroupRow> Data;
     std::optional<int64_t> LastSeenMessageID;
     bool HistoryFetched = false;
+    // An answer to a history request has come, an empty one included.
+    bool HistoryAnswered = false;
 
 private:
     Protocol::ChatGroup m_state;

@@ -1,5 +1,6 @@
 #include "game/ui/home/home_fixture.h"
 
+#include "engine/scene/screen.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/systems/live_ops/offers.h"
@@ -173,6 +174,35 @@ TEST_F(CollectionTest, MenuOffersWhatFitsWhereTheCardStands) {
     EXPECT_THAT(shown(MenuOf(sparkSlot)), ElementsAre(false, true, true)) << "the last spell may be removed";
     Card& slimeSlot = *Page<DefenseDeck>().Slots()[0]->m_card;
     EXPECT_THAT(shown(MenuOf(slimeSlot)), ElementsAre(false, false, false)) << "the last defender may not";
+}
+
+TEST_F(CollectionTest, AMenuOnTheLowestRowIsScrolledIntoSightAboveTheTabs) {
+    std::vector<Owned> all = {InDeck(Spark, 0), InDeck(Slime, 0)};
+    for (const Ptr<const ItemRow> row : GameData::Items) {
+        const bool collected = row->PrimaryContext == InventoryContextRow::ItemProjectile ||
+                               row->PrimaryContext == InventoryContextRow::ItemLevelBlock;
+        if (collected && row->ID != Spark && row->ID != Slime) {
+            all.push_back({.type = row->ID});
+        }
+    }
+    const auto lowest = [](int page, const std::vector<Ref<Card>>& cards, float height) {
+        The<MainView>().m_snappingScroller->Select(page);
+        StepSeconds(1);
+        CardUI& menu = MenuOf(*cards.back());
+        StepSeconds(0.5f);
+        const Rect shown = menu.m_inputRect->WorldBounds();
+        const Rect tabs = Child(The<MainView>(), "Safe Area/Content/Tab Bar").GetRect().WorldBounds();
+        EXPECT_GE(shown.Min.y, tabs.Max.y - 1) << page << " at " << height;
+        EXPECT_LE(shown.Max.y, height) << page << " at " << height;
+        menu.Close();
+        Step();
+    };
+    for (const Vec2& size : {Vec2(540, 960), Vec2(1080, 2340)}) {
+        Screen::Resize(size);
+        Own(all);
+        lowest(1, Page<ProjectileCollection>().SortedCards(0), size.y);
+        lowest(3, Page<DefenseCollection>().SortedCards(0), size.y);
+    }
 }
 
 TEST_F(CollectionTest, UseOnAFullDeckSwapsWithTheTappedSlotOnce) {

@@ -5,6 +5,7 @@
 #include "game/data/bundles.h"
 #include "game/data/rows/quest_rows.h"
 #include "game/data/rows/shop_rows.h"
+#include "game/data/rows/tutorial_rows.h"
 #include "game/systems/battles/battle_log.h"
 #include "game/systems/live_ops/offers.h"
 #include "game/ui/common/scrolling/snapping_scroller.h"
@@ -31,6 +32,7 @@
 #include "protocol/loot_boxes.h"
 #include "protocol/offers.h"
 #include "protocol/quests.h"
+#include "protocol/tutorials.h"
 #include "server/rules/belongings.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/services/settings.h"
@@ -367,6 +369,30 @@ TEST_F(ShopPageTest, ASectionStaysWhileOneOfItsOffersIsLeftAndFreeOffersComeFirs
     EXPECT_EQ(deals.front()->Owner().Name(), "OFFER_FREE_GOLD");
 }
 
+// A count that goes down again, as the debug command that offers everything anew does, brings the offer back at once.
+TEST_F(ShopPageTest, AnOfferOnSaleAgainComesBackWhileTheShopIsShown) {
+    const Shared<Offer> supply = LabelOf("OFFER_GUILD_SUPPLY").GetOffer();
+    const Shared<Offer> boost = LabelOf("OFFER_BOOST_SPARK").GetOffer();
+    const auto shown = [](std::string_view idText) {
+        const auto labels = Shop().Owner().FindAllInChildren<OfferLabel>();
+        return std::ranges::any_of(labels, [&](const OfferLabel* label) { return label->Owner().Name() == idText; });
+    };
+    const auto setCount = [](const Shared<Offer>& offer, int count) {
+        Zarn::Connection::Deliver(Protocol::OfferStateChanged{.OfferID = offer->OfferID, .PurchasedCount = count});
+        Step(2);
+    };
+    setCount(supply, 1);
+    setCount(boost, 2);
+    ASSERT_FALSE(shown("OFFER_GUILD_SUPPLY"));
+    ASSERT_THAT(Sections(), testing::Not(testing::Contains("OFFER_CATEGORY_BOOST")));
+
+    setCount(supply, 0);
+    EXPECT_TRUE(shown("OFFER_GUILD_SUPPLY")) << "within its section";
+    setCount(boost, 0);
+    EXPECT_THAT(Sections(), testing::Contains("OFFER_CATEGORY_BOOST")) << "with a section of its own";
+    EXPECT_TRUE(shown("OFFER_BOOST_SPARK"));
+}
+
 TEST_F(ShopPageTest, ALimitedOfferCountsWhatIsLeftAndABuyWithGemsIsConfirmedByTheServer) {
     OfferLabel& boar = LabelOf("OFFER_FLASH_BOAR");
     EXPECT_EQ(boar.m_textPurchaseCount->GetText().ShownText(), "3/3 left");
@@ -493,6 +519,65 @@ TEST_F(ShopTest, EachReturnHomeShowsOneWaitingPopupInTurn) {
         buttons.push_back(button->GetOffer()->Name);
     }
     EXPECT_THAT(buttons, testing::UnorderedElementsAre("OFFER_STARTER", "OFFER_MARKET_PACK"));
+}
+
+TEST_F(ShopTest, AnUpsellButtonComesBackWithItsOfferOnSale) {
+    const auto buttons = [] {
+        std::vector<std::string> names;
+        for (const OfferUpsellLabel* button : The<MainView>().Owner().FindAllInChildren<OfferUpsellLabel>()) {
+            names.push_back(button->GetOffer()->Name);
+        }
+        return names;
+    };
+    const Shared<Offer> pack =
+        Offers::Instance->State().FindFirst([](const Offer& offer) { return offer.Name == "OFFER_MARKET_PACK"; });
+    ASSERT_TRUE(pack && pack->PurchaseLimit);
+    ASSERT_THAT(buttons(), testing::Contains("OFFER_MARKET_PACK"));
+    for (const int count : {*pack->PurchaseLimit, 0}) {
+        Zarn::Connection::Deliver(Protocol::OfferStateChanged{.OfferID = pack->OfferID, .PurchasedCount = count});
+        Step(2);
+        EXPECT_EQ(std::ranges::count(buttons(), "OFFER_MARKET_PACK"), count == 0 ? 1 : 0) << count;
+    }
+}
+
+// A tutorial leads the player itself: a return home then only says that the home screen was entered.
+TEST_F(ShopTest, DuringATutorialAReturnHomeShowsNoPopup) {
+    int quest = 0;
+    for (const Ptr<const QuestRow> row : GameData::Quests) {
+        quest = row->IDText == "QUEST_DAILY_WINS3" ? row->ID : quest;
+    }
+    Zarn::Connection::Deliver(Protocol::Quests{
+        .AllQuests = {{.QuestID = 42, .TypeID = quest, .Progress = {3}, .State = Protocol::QuestState::Completed}}});
+    // Every tutorial but one is done.
+    Ptr<const TutorialRow> equip;
+    Protocol::Tutorials done;
+    for (const Ptr<const TutorialRow> row : GameData::Tutorials) {
+        row->IDText == "TUTORIAL_EQUIP" ? void(equip = row) : done.Completed.push_back(static_cast<int16_t>(row->ID));
+    }
+    ASSERT_TRUE(equip);
+    Zarn::Connection::Deliver(done);
+    TutorialManager::Instance->StartTutorial(equip);
+    ASSERT_TRUE(TutorialManager::InTutorial());
+
+    int entered = 0;
+    Tracked listener;
+    MainView::OnEnter.Subscribe(&listener, [&] { ++entered; });
+    const auto returnHome = [] {
+        Zarn::View::Open<InboxView>();
+        StepSeconds(0.5f);
+        The<InboxView>().Close();
+        StepSeconds(1);
+    };
+    returnHome();
+    EXPECT_EQ(entered, 1);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>()) << "the completed quest waits";
+
+    // Ended without being done, it would only start again on the way home.
+    TutorialManager::Instance->CompleteCurrentTutorial();
+    ASSERT_FALSE(TutorialManager::InTutorial());
+    returnHome();
+    EXPECT_EQ(entered, 2);
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<QuestCompletedView>());
 }
 
 } // namespace

@@ -136,6 +136,32 @@ TEST_F(ChatScreensTest, AnInboxRewardIsClaimedOnceAndThenTheMessageCanGo) {
     EXPECT_FALSE(label->m_buttonClaim->IsActive());
 }
 
+TEST_F(ChatScreensTest, TheInboxWaitsForItsFirstAnswerBeforeItSaysThatItIsEmpty) {
+    const Shared<ChatGroup> personal = GroupOf(ChatGroupRow::InboxPersonal);
+    ASSERT_TRUE(personal);
+    // The requests go unanswered for now.
+    m_server->SetStalled(true);
+    Open<InboxView>();
+    const auto state = [](const std::string& groupID) {
+        for (ChatMessages* list : Scenes::FindAll<ChatMessages>()) {
+            if (list->m_groupTextID == groupID) {
+                return std::pair(list->m_waitingContent->IsActive(), list->m_noMessagesContent->IsActive());
+            }
+        }
+        throw std::runtime_error("no list of " + groupID);
+    };
+    const std::pair waiting(true, false), empty(false, true);
+    EXPECT_EQ(state("INBOX_PERSONAL"), waiting);
+    EXPECT_EQ(state("INBOX_PUBLIC"), waiting);
+
+    // On the wire an empty page has no messages at all.
+    Zarn::Connection::Deliver(Protocol::ChatHistory{.GroupID = personal->GroupID()});
+    Step();
+    EXPECT_EQ(state("INBOX_PERSONAL"), empty);
+    EXPECT_EQ(state("INBOX_PUBLIC"), waiting);
+    EndStall();
+}
+
 TEST_F(ChatScreensTest, AnUnreadInboxMessagesDotIsNotCutByItsList) {
     const Shared<ChatGroup> personal = GroupOf(ChatGroupRow::InboxPersonal);
     ASSERT_TRUE(personal);

@@ -7,10 +7,12 @@
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/account.h"
+#include "game/systems/instance_system.h"
 #include "game/systems/social/guilds.h"
 #include "game/tutorial/tutorial_manager.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/common/selectors/tab_navigator.h"
+#include "game/ui/menu/home/main_view.h"
 #include "game/ui/social/guild/guild_creation_view.h"
 #include "game/ui/social/guild/guild_info_view.h"
 #include "game/ui/social/guild/guild_members.h"
@@ -193,6 +195,34 @@ TEST_F(GuildScreensTest, ALateResultForAnotherGuildIsIgnored) {
     Sync();
     ASSERT_TRUE(view.m_guildLabel->Info());
     EXPECT_EQ(view.m_guildLabel->Info()->GuildID, 2);
+}
+
+TEST_F(GuildScreensTest, AJoinWhoseAnswerIsLostToADropStillLeadsToTheGuild) {
+    int64_t guildID = 0;
+    m_server->WithWorld([&](Server::World& world) {
+        guildID = *world.Data.Int("SELECT guild_id FROM guilds WHERE join_mode = 0 AND rating_requirement = 0 AND "
+                                  "(SELECT COUNT(*) FROM members m WHERE m.guild_id = guilds.guild_id) < 30");
+    });
+    auto& view = Open<GuildInfoView>();
+    view.Prepare(guildID);
+    Sync();
+    StepSeconds(0.3f);
+    ASSERT_TRUE(view.m_joinButton->IsActive());
+
+    // The server lets the player in, but the line breaks before its answer gets through.
+    m_server->ForEachSession(&Server::Session::Mute);
+    view.TryJoin();
+    AwaitArrival();
+    bool joined = false;
+    Tracked listener;
+    InstanceSystem::OnInstanceJoined.Subscribe(&listener, [&] { joined = true; });
+    m_server->Drop();
+    Await([&] { return joined; });
+    StepSeconds(1);
+    ASSERT_TRUE(Guilds::Instance->Guild());
+    EXPECT_EQ(Guilds::Instance->Guild()->GuildID, guildID);
+    EXPECT_FALSE(Zarn::ViewManager::GetByName("Views")->Has<GuildInfoView>());
+    EXPECT_TRUE(Zarn::ViewManager::IsTopmostAll<MainView>());
 }
 
 TEST_F(GuildScreensTest, TheTooltipOffersTheActionsOfTheOwnRole) {

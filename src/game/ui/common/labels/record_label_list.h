@@ -50,13 +50,7 @@ private:
     void OnRecordAdd(const Shared<Record>& record) { this->OnAdd(record); }
 
     // A record that comes to pass the filter gets its label; one that stops passing loses it with the last of its key.
-    void OnRecordUpdate(const Shared<Record>& record) {
-        if (Filter(record) && !this->m_labels.contains(Key(record))) {
-            this->OnAdd(record);
-        } else {
-            this->OnUpdate(record);
-        }
-    }
+    void OnRecordUpdate(const Shared<Record>& record) { this->OnUpdateOrAdd(record); }
 
     void OnRecordRemove(const Shared<Record>& record) {
         if (!StateContainsKey(Key(record))) {

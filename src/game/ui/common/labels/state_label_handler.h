@@ -83,6 +83,16 @@ protected:
         OnLabelsChanged();
     }
 
+    // An update alone never makes a label. A list whose states can come to pass the add filter through an update, as
+    // an offer that is on sale again does, routes its updates here instead.
+    void OnUpdateOrAdd(const TState& state) {
+        if (AddFilter(state) && !m_labels.contains(Key(state))) {
+            OnAdd(state);
+        } else {
+            OnUpdate(state);
+        }
+    }
+
     void OnRemove(const TState& state) {
         if (RemoveLabel(Key(state))) {
             OnLabelsChanged();

@@ -149,7 +149,7 @@ void OfferUpsellLabel::OnClick() {
 
 void OfferUpsellLabels::AddUpdateListeners() {
     Observe(Offers::OnAdd, &OfferUpsellLabels::OnAdd);
-    Observe(Offers::OnUpdate, &OfferUpsellLabels::OnUpdate);
+    Observe(Offers::OnUpdate, &OfferUpsellLabels::OnUpdateOrAdd);
     Observe(Offers::OnRemove, &OfferUpsellLabels::OnRemove);
 }
 

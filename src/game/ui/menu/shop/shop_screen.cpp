@@ -77,7 +77,8 @@ std::vector<Ref<OfferLabel>> OfferCategoryContainer::Labels() const {
 
 void OfferCategoryContainer::AddUpdateListeners() {
     Observe(Offers::OnAdd, &OfferCategoryContainer::OnAdd);
-    Observe(Offers::OnUpdate, &OfferCategoryContainer::OnUpdate);
+    // An offer whose count goes down again is on sale again.
+    Observe(Offers::OnUpdate, &OfferCategoryContainer::OnUpdateOrAdd);
     Observe(Offers::OnRemove, &OfferCategoryContainer::OnRemove);
 }
 
@@ -185,7 +186,7 @@ Ptr<const OfferCategoryRow> ShopScreen::Key(const Shared<Offer>& offer) const {
 
 void ShopScreen::AddUpdateListeners() {
     Observe(Offers::OnAdd, &ShopScreen::OnAdd);
-    Observe(Offers::OnUpdate, &ShopScreen::OnUpdate);
+    Observe(Offers::OnUpdate, &ShopScreen::OnUpdateOrAdd);
     Observe(Offers::OnRemove, &ShopScreen::OnOfferRemove);
 }
 

@@ -84,8 +84,13 @@ bool ChatMessages::ShowsHeader(const Protocol::ChatMessage* previous, const Prot
 
 void ChatMessages::Rebuild() {
     m_content->DestroyChildren();
+    // Before the first answer, an empty list says nothing about the group.
+    const bool waiting = m_group && !m_group->HistoryAnswered;
     if (m_noMessagesContent) {
-        m_noMessagesContent->SetActive(true);
+        m_noMessagesContent->SetActive(!waiting || !m_waitingContent);
+    }
+    if (m_waitingContent) {
+        m_waitingContent->SetActive(waiting);
     }
     if (!m_group) {
         return;
@@ -107,6 +112,9 @@ void ChatMessages::Add(const Shared<Protocol::ChatMessage>& msg) {
     m_previousMessage = msg;
     if (m_noMessagesContent) {
         m_noMessagesContent->SetActive(false);
+    }
+    if (m_waitingContent) {
+        m_waitingContent->SetActive(false);
     }
 }
 

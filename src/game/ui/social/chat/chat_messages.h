@@ -46,6 +46,8 @@ public:
     std::string m_groupTextID;
     Ref<ChatChannelDropdownController> m_channelSelector;
     Ref<Object> m_noMessagesContent;
+    // Optional: shown instead of the no-messages object until the group's history has first answered.
+    Ref<Object> m_waitingContent;
     Ref<ChatInputField> m_chatInputField;
 
     const Shared<ChatGroup>& Group() const { return m_group; }

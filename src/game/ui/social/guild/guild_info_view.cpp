@@ -120,6 +120,7 @@ void GuildInfoView::TryJoin() {
     Ask(*this, Wire::Join{.GuildID = m_guildInfo->GuildID, .InviteToken = m_inviteToken})
         .Or(Guilds::OnJoined)
         .Or(Guilds::OnPlayerJoinRequestAdded)
+        .AtJoin(&GuildInfoView::OnAnswerLost)
         .Until(&GuildInfoView::OnGuildError);
 }
 
@@ -127,6 +128,7 @@ void GuildInfoView::CancelApplication() {
     if (m_guildInfo) {
         Ask(*this, Wire::CancelJoinRequest{.GuildID = m_guildInfo->GuildID})
             .Or(Guilds::OnPlayerJoinRequestRemoved)
+            .AtJoin(&GuildInfoView::OnAnswerLost)
             .Until(&GuildInfoView::OnGuildError);
     }
 }
@@ -176,6 +178,16 @@ void GuildInfoView::OnPlayerListChanged(int64_t guildID) {
     if (m_guildID && guildID == *m_guildID) {
         m_content->SetActive(true);
         m_loading->SetActive(false);
+        Fetch();
+    }
+}
+
+// The join streams the player's guild and requests anew but raises none of the answers' events: a request that went
+// through leads on as its answer would have, and otherwise the footer is built again from the fresh lists.
+void GuildInfoView::OnAnswerLost() {
+    if (Guilds::Instance->Guild()) {
+        OnJoined();
+    } else {
         Fetch();
     }
 }

@@ -47,6 +47,7 @@ private:
     void OnGuildError(const Protocol::Guilds::GuildError& error);
     void OnPlayerListChanged(int64_t guildID);
     void OnJoined();
+    void OnAnswerLost();
 
     Shared<Protocol::Guilds::Guild> m_guild;
     std::optional<Protocol::Guilds::GuildInfo> m_guildInfo;
