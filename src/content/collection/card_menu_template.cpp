@@ -2,6 +2,7 @@
 
 #include "content/items/prices.h"
 #include "content/items/tiles.h"
+#include "engine/ui/canvas.h"
 #include "game/ui/menu/collection/card_ui.h"
 #include "game/ui/menu/purchases/price_label.h"
 
@@ -10,8 +11,50 @@ namespace {
 constexpr float ButtonHeight = 88;
 // The ring stands this far above the card, and the buttons below it; there are three at most.
 constexpr float Rise = 20;
-static_assert(CardMenuReach == 3 * ButtonHeight + 80 - Rise);
 constexpr Kit::TextOptions ButtonText{.size = 36, .outline = true};
+constexpr float Width = Metrics::TileWidth + 40;
+constexpr float RingHeight = Metrics::TileHeight + 40;
+constexpr float Spacing = 10, Padding = 14;
+constexpr float ColumnHeight = 3 * ButtonHeight + 2 * Spacing + 2 * Padding;
+// The lists leave room for the buttons as a card of the collection draws them.
+static_assert(CardMenuReach >=
+              (RingHeight - Metrics::TileHeight - Rise + ColumnHeight) * CollectionCardWidth / Metrics::TileWidth);
+
+// Keeps the buttons at the size they have on a card of the collection, however small the card they open on is drawn
+// (a slot of the defence holds six in a row), and grows the menu's area to take them in, so that a press on a button
+// counts as inside.
+class MenuButtonScaler : public Component {
+public:
+    Ref<Object> m_buttons;
+
+protected:
+    void OnEnable() override { Fit(); }
+    void OnLateFrame() override { Fit(); }
+
+private:
+    void Fit() {
+        const Object* card = Owner().Parent();
+        const Canvas* canvas = Owner().FindInParents<Canvas>();
+        if (!card || !canvas || !m_buttons) {
+            return;
+        }
+        // The card's scale in units of the screen's canvas.
+        const float scale = glm::length(Vec3(card->LocalToWorld()[0])) / canvas->ScaleFactor();
+        if (!(scale > 0)) {
+            return;
+        }
+        const float buttons = CollectionCardWidth / Metrics::TileWidth / scale;
+        if (buttons == m_scale) {
+            return;
+        }
+        m_scale = buttons;
+        m_buttons->SetLocalScale(buttons);
+        const float grown = std::max(buttons, 1.0f);
+        Owner().GetRect().SetSizeDelta({Width * grown, RingHeight + ColumnHeight * grown});
+    }
+
+    float m_scale = 0;
+};
 
 Object& MenuButton(Kit::Node column, std::string name, std::string textID, Color color, CardUI& menu,
                    void (CardUI::*action)()) {
@@ -23,16 +66,16 @@ Object& MenuButton(Kit::Node column, std::string name, std::string textID, Color
 // Drops below the card it opens on, wide enough for the longest action in either language.
 void BuildCardMenu(Object& root) {
     auto& menu = root.Add<CardUI>();
-    constexpr float Width = Metrics::TileWidth + 40;
-    Kit::Place(root, Kit::At::Top, {Width, Metrics::TileHeight + Rise + CardMenuReach}, {0, Rise});
+    Kit::Place(root, Kit::At::Top, {Width, RingHeight + ColumnHeight}, {0, Rise});
     menu.m_inputRect = root.GetRect();
     Image& ring = Kit::Picture(root, "Ring", Shapes::Outlined(Color::Clear(), Metrics::Radius, Palette::Gold));
-    Kit::Place(ring, Kit::At::Top, {Width, Metrics::TileHeight + 40});
+    Kit::Place(ring, Kit::At::Top, {Width, RingHeight});
 
-    Object& column = Kit::Column(root, "Buttons", {.spacing = 10, .padding = 14});
+    Object& column = Kit::Column(root, "Buttons", {.spacing = Spacing, .padding = Padding});
     Kit::Backed(column, Shapes::Outlined(Palette::Ink.WithAlpha(0.92f), Metrics::Radius, Palette::Gold));
     // Right under the ring, whether it holds two buttons or three.
-    Kit::PlaceFitted(column, Kit::At::Top, {0, -(Metrics::TileHeight + 40)}, Width);
+    Kit::PlaceFitted(column, Kit::At::Top, {0, -RingHeight}, Width);
+    root.Add<MenuButtonScaler>().m_buttons = column;
     menu.m_buttonInfo = MenuButton(column, "Info", "MI_CARD_INFO", Palette::Blue, menu, &CardUI::ShowInfo);
 
     Button& upgrade = Kit::ButtonFrame(column, "Upgrade", Palette::Green, ButtonHeight);

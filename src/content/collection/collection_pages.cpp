@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float CardWidth = 204;
 constexpr float SlotWidth = 210;
 constexpr Kit::TextOptions SectionText{.size = 44, .align = TextAlign::Left, .outline = true};
 constexpr Kit::TextOptions Muted{.size = Metrics::SmallText, .color = Palette::Muted};
@@ -93,7 +92,7 @@ TCollection& AddCollection(Kit::Node list, Deck& deck, std::string titleID) {
     collection.m_sortButton = sortButton;
     collection.m_sortSettingID = "collection.sort";
     collection.m_targetDeck = deck;
-    collection.m_parent = Kit::TileGrid(section, "Cards", CardWidth, 20);
+    collection.m_parent = Kit::TileGrid(section, "Cards", CollectionCardWidth, 20);
     return collection;
 }
 

@@ -205,6 +205,41 @@ TEST_F(CollectionTest, AMenuOnTheLowestRowIsScrolledIntoSightAboveTheTabs) {
     }
 }
 
+TEST_F(CollectionTest, AMenuOnASmallSlotDrawsItsButtonsAsTheCollectionDoesAndTakesPressesOnThem) {
+    Own({InDeck(Spark, 0), {.type = Arrow}, InDeck(Slime, 0), InDeck(Imp, 1), {.type = 1003}});
+    const auto buttonsOf = [](CardUI& menu) {
+        StepSeconds(0.5f);
+        const Rect info = menu.m_buttonInfo->GetRect().WorldBounds();
+        const Rect area = menu.m_inputRect->WorldBounds();
+        for (const Ref<Object>& button : {menu.m_buttonInfo, menu.m_buttonUse, menu.m_buttonRemove}) {
+            if (button->IsActive()) {
+                const Rect bounds = button->GetRect().WorldBounds();
+                EXPECT_GE(bounds.Min.x, area.Min.x - 0.5f);
+                EXPECT_LE(bounds.Max.x, area.Max.x + 0.5f);
+                EXPECT_GE(bounds.Min.y, area.Min.y - 0.5f);
+            }
+        }
+        const Vec2 size = info.Size();
+        menu.Close();
+        Step();
+        return size;
+    };
+    for (const Vec2& screen : {Vec2(540, 960), Vec2(1080, 2340)}) {
+        Screen::Resize(screen);
+        Step();
+        The<MainView>().m_snappingScroller->Select(3);
+        StepSeconds(1);
+        Card& card = CardOf<DefenseCollection>(1003);
+        const Vec2 collected = buttonsOf(MenuOf(card));
+        Card& slot = *Page<DefenseDeck>().Slots()[1]->m_card;
+        ASSERT_LT(slot.Owner().GetRect().WorldBounds().Size().x, 0.8f * card.Owner().GetRect().WorldBounds().Size().x)
+            << "six slots share a row";
+        const Vec2 slotted = buttonsOf(MenuOf(slot));
+        EXPECT_NEAR(slotted.x, collected.x, 0.5f) << screen.x;
+        EXPECT_NEAR(slotted.y, collected.y, 0.5f) << screen.x;
+    }
+}
+
 TEST_F(CollectionTest, UseOnAFullDeckSwapsWithTheTappedSlotOnce) {
     Own({InDeck(Spark, 0), InDeck(Arrow, 1), InDeck(Lightning, 2), InDeck(Fireball, 3), {.type = Cluster}});
     MenuOf(CardOf<ProjectileCollection>(Cluster)).Use();
