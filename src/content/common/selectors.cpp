@@ -6,10 +6,16 @@
 namespace {
 
 constexpr float TabHeight = 112;
+constexpr float StackedTabHeight = 136;
 constexpr float IconCell = 128;
 
-void BuildTabButton(Object& root) {
-    root.Add<RowLayout>(LineOptions{.spacing = 12, .padding = {20, 0}, .align = Align::Center});
+// The icon beside the text, or above it where a bar holds so many tabs that the text would not fit beside.
+void BuildTabButton(Object& root, bool stacked) {
+    if (stacked) {
+        root.Add<ColumnLayout>(LineOptions{.spacing = 0, .padding = {12, 12, 12, 14}, .align = Align::Center});
+    } else {
+        root.Add<RowLayout>(LineOptions{.spacing = 12, .padding = {20, 0}, .align = Align::Center});
+    }
     auto& tab = root.Add<TabNavigatorButton>();
     tab.m_layoutElement = Kit::FlexWidth(root).Get<LayoutElement>();
     tab.m_button = Kit::OnClick(Kit::Pressable(root), tab, &TabNavigatorButton::OnClick);
@@ -19,8 +25,8 @@ void BuildTabButton(Object& root) {
     tab.m_contentLocked = Kit::Stretch(Kit::Picture(root, "Locked", Shapes::Outlined(Palette::Ink.WithAlpha(0.5f))));
     Kit::Place(Kit::Icon(*tab.m_contentLocked, "Lock", "ui/lock", 48), Kit::At::TopRight, Vec2(48), {4, 12});
 
-    tab.m_icons = {Kit::Icon(root, "Icon", "", 64)};
-    tab.m_text = Kit::Label(root, "Text", "", {.size = 40, .outline = true});
+    tab.m_icons = {Kit::Icon(root, "Icon", "", stacked ? 56 : 64)};
+    tab.m_text = Kit::Label(root, "Text", "", {.size = stacked ? 34.0f : 40.0f, .outline = true});
     tab.m_notificationBadge = Kit::Badge(root);
 }
 
@@ -38,7 +44,9 @@ void BuildIconIndicator(Object& root) {
     ring.SetRaycastTarget(false);
 }
 
-const Template<TabNavigatorButton> TabButtonTemplate("Tab Button", BuildTabButton);
+const Template<TabNavigatorButton> TabButtonTemplate("Tab Button", [](Object& root) { BuildTabButton(root, false); });
+const Template<TabNavigatorButton> StackedTabButtonTemplate("Stacked Tab Button",
+                                                            [](Object& root) { BuildTabButton(root, true); });
 const Template<SelectableIcon> SelectableIconTemplate("Selectable Icon", BuildSelectableIcon);
 const Template<> IconIndicatorTemplate("Indicator", BuildIconIndicator);
 
@@ -46,9 +54,10 @@ const Template<> IconIndicatorTemplate("Indicator", BuildIconIndicator);
 
 namespace Kit {
 
-Object& TabBar(Node parent, TabNavigator& navigator) {
-    navigator.m_buttonPrefab = TabButtonTemplate;
-    navigator.m_buttonParent = Size(Row(parent, "Tabs", {.spacing = 12}), -1, TabHeight);
+Object& TabBar(Node parent, TabNavigator& navigator, TabText text) {
+    navigator.m_buttonPrefab = text == TabText::Below ? StackedTabButtonTemplate : TabButtonTemplate;
+    navigator.m_buttonParent =
+        Size(Row(parent, "Tabs", {.spacing = 12}), -1, text == TabText::Below ? StackedTabHeight : TabHeight);
     return *navigator.m_buttonParent;
 }
 

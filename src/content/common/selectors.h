@@ -6,8 +6,10 @@
 
 namespace Kit {
 
+// Where a tab's text stands: beside its icon, or below it for a bar of four tabs or more.
+enum class TabText { Beside, Below };
 // The row for a navigator's buttons, as a child named "Tabs".
-Object& TabBar(Node parent, TabNavigator& navigator);
+Object& TabBar(Node parent, TabNavigator& navigator, TabText text = TabText::Beside);
 // Makes `page` the next of the navigator's pages, for the tab with this IDText. The last page's button comes first.
 Tab& TabPage(Node page, TabNavigator& navigator, std::string idText);
 

@@ -151,12 +151,12 @@ void AddGuildList(Object& pages, TabNavigator& navigator, std::string tabID, Gui
     list.m_scrollRecycler = recycler;
 }
 
-Object& RankingPanel(Object& root, std::string titleID, TabNavigator*& navigator) {
+Object& RankingPanel(Object& root, std::string titleID, TabNavigator*& navigator, Kit::TabText tabText) {
     Object& panel = Kit::Place(Kit::Panel(root, "Panel", Palette::Paper, {.spacing = 16, .padding = 36}),
                                Kit::At::Center, {1000, 1600});
     Kit::Title(panel, "Title", std::move(titleID));
     navigator = &panel.Add<TabNavigator>();
-    Kit::TabBar(panel, *navigator);
+    Kit::TabBar(panel, *navigator, tabText);
     Kit::CloseButton(panel);
     return Kit::FlexHeight(Kit::Group(panel, "Pages"));
 }
@@ -164,7 +164,7 @@ Object& RankingPanel(Object& root, std::string titleID, TabNavigator*& navigator
 void BuildLeaderboardsView(Object& root) {
     Kit::Dialog<LeaderboardsView>(root);
     TabNavigator* navigator = nullptr;
-    Object& pages = RankingPanel(root, "MI_LEADERBOARDS", navigator);
+    Object& pages = RankingPanel(root, "MI_LEADERBOARDS", navigator, Kit::TabText::Below);
     // The navigator shows the tabs in the reverse order of their pages.
     AddPlayerList(pages, *navigator, "TAB_RANK_XP", PlayerType::XP, PlayerScope::Global, ExperienceEntryTemplate);
     AddPlayerList(pages, *navigator, "TAB_RANK_ADVENTURE", PlayerType::Adventure, PlayerScope::Global,
@@ -177,7 +177,7 @@ void BuildLeaderboardsView(Object& root) {
 void BuildGuildLeaderboardsView(Object& root) {
     Kit::Dialog<GuildLeaderboardsView>(root);
     TabNavigator* navigator = nullptr;
-    Object& pages = RankingPanel(root, "MI_GUILD_LEADERBOARDS", navigator);
+    Object& pages = RankingPanel(root, "MI_GUILD_LEADERBOARDS", navigator, Kit::TabText::Beside);
     AddGuildList(pages, *navigator, "TAB_RANK_GUILD_GIFTS", GuildType::Gift, GuildGiftEntryTemplate);
     AddGuildList(pages, *navigator, "TAB_RANK_GUILD_TROPHIES", GuildType::Rating, GuildRatingEntryTemplate);
     pages.Children().back()->SetActive(true);

@@ -1,6 +1,8 @@
 #include "game/ui/home/home_fixture.h"
 
+#include "engine/scene/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widgets/slider.h"
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
@@ -11,6 +13,7 @@
 #include "game/ui/social/guild/guild_widgets.h"
 #include "platform/encoding.h"
 #include "protocol/game_messages.h"
+#include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/protocol/message_serializer.h"
 
@@ -93,6 +96,24 @@ TEST_F(LeaderboardTest, AListAsksWhenEnabledAndTakesAnAnswerOfAnyType) {
     list.Owner().SetActive(true);
     EXPECT_EQ(Sent<Protocol::GetLeaderboard>().size(), asks + 1);
     EXPECT_EQ(list.Held()->Entries.size(), 1u);
+}
+
+TEST_F(LeaderboardTest, EveryTabKeepsItsTextLegibleOnANarrowScreenInEitherLanguage) {
+    Screen::Resize({540, 960});
+    LeaderboardsView& view = Zarn::View::Create<LeaderboardsView>();
+    view.Show();
+    for (const char* locale : {"en", "fi"}) {
+        Zarn::Localization::Instance->SetCurrentLocale(locale);
+        StepSeconds(1);
+        const auto tabs = view.Owner().FindAllInChildren<TabNavigatorButton>();
+        ASSERT_EQ(tabs.size(), 4u);
+        for (const TabNavigatorButton* tab : tabs) {
+            const Text& text = tab->m_text->GetText();
+            // Half a pixel to a canvas unit here: below 30 units a text reads at less than 15 pixels.
+            EXPECT_GE(text.GetLayout().FontSize(), 30) << locale << " " << text.ShownText();
+            EXPECT_GE(text.GetRect().Height(), text.GetLayout().FontSize()) << locale << " " << text.ShownText();
+        }
+    }
 }
 
 TEST_F(LeaderboardTest, ACampaignLevelShowsTheWholeLevelAndTheRestOnItsSlider) {
