@@ -1,3 +1,4 @@
+#include "content/items/prices.h"
 #include "content/shop/shop.h"
 #include "engine/async/time.h"
 #include "engine/ui/text.h"
@@ -34,6 +35,7 @@
 #include "protocol/quests.h"
 #include "protocol/tutorials.h"
 #include "server/rules/belongings.h"
+#include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/services/settings.h"
 
@@ -464,6 +466,31 @@ TEST_F(ShopPageTest, TheStoreCanPayCancelOrPayLater) {
     Sync();
     Step(3);
     EXPECT_EQ(Count("GEM"), gems + 80);
+}
+
+TEST_F(ShopPageTest, AStorePriceTakesTheFormatOfANewLanguageAtOnce) {
+    const PriceLabel& price = *LabelOf("OFFER_GEM_POUCH").Owner().FindInChildren<PriceLabel>();
+    const auto shown = [&] { return price.m_textPrice->GetText().ShownText(); };
+    EXPECT_THAT(shown(), testing::MatchesRegex("\\$[0-9]+\\.[0-9][0-9]"));
+    const std::string english = shown();
+    DiscountLabel& discount = Kit::DiscountSticker(Shop().Owner(), "Discount");
+    discount.Prepare(100, 87.5f);
+    EXPECT_EQ(discount.m_text->ShownText(), "-12.5%");
+
+    // Chosen while the shop is out of sight, as the settings are.
+    The<MainView>().m_snappingScroller->Select(2);
+    StepSeconds(1);
+    Zarn::Localization::Instance->SetCurrentLocale("fi");
+    The<MainView>().m_snappingScroller->Select(MainView::ShopPage);
+    StepSeconds(1);
+    std::string finnish = english;
+    std::ranges::replace(finnish, '.', ',');
+    EXPECT_EQ(shown(), finnish);
+    EXPECT_EQ(discount.m_text->ShownText(), "\u221212,5%") << "with the minus sign of Finnish";
+
+    Zarn::Localization::Instance->SetCurrentLocale("en");
+    Step();
+    EXPECT_EQ(shown(), english) << "and while it is shown";
 }
 
 TEST_F(ShopTest, EachReturnHomeShowsOneWaitingPopupInTurn) {

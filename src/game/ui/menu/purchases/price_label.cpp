@@ -5,11 +5,13 @@
 #include "game/systems/instance_system.h"
 #include "game/systems/items/inventory.h"
 #include "game/ui/common/labels/sprite_utils.h"
+#include "zarn/data/localization.h"
 #include "zarn/data/text_localizer.h"
 #include "zarn/net/services/store_purchases.h"
 
 void PriceLabel::Prepare(const Price& price) {
     m_price = price;
+    m_iap = nullptr;
     if (IsFree()) {
         ShowWithoutIcon("MI_FREE");
         return;
@@ -21,7 +23,14 @@ void PriceLabel::Prepare(const Price& price) {
 
 void PriceLabel::Prepare(const Zarn::IAPRow& iap) {
     m_price = {};
-    ShowWithoutIcon(Zarn::StorePurchases::Instance->GetLocalizedPrice(iap, Font::All().front()));
+    m_iap = &iap;
+    ShowStorePrice();
+}
+
+void PriceLabel::ShowStorePrice() {
+    if (m_iap) {
+        ShowWithoutIcon(Zarn::StorePurchases::Instance->GetLocalizedPrice(*m_iap, Font::All().front()));
+    }
 }
 
 void PriceLabel::Refresh() {
@@ -35,7 +44,9 @@ void PriceLabel::Refresh() {
 void PriceLabel::OnEnable() {
     Observe(Inventory::OnUpdateCount, &PriceLabel::OnUpdateCount);
     Observe(InstanceSystem::OnInstanceJoined, &PriceLabel::Refresh);
+    Observe(Zarn::Localization::OnChange, &PriceLabel::ShowStorePrice);
     Refresh();
+    ShowStorePrice();
 }
 
 void PriceLabel::OnUpdateCount(const Shared<InventoryItem>& item, std::optional<int>) {
@@ -71,7 +82,19 @@ void PriceCountdown::OnTick(DateTime now) {
 }
 
 void DiscountLabel::Prepare(float discount) {
-    m_text->SetText(Formatting::Format("{0}%", discount * 100));
+    m_discount = discount;
+    Show();
+}
+
+void DiscountLabel::OnEnable() {
+    Observe(Zarn::Localization::OnChange, &DiscountLabel::Show);
+    Show();
+}
+
+void DiscountLabel::Show() {
+    if (m_discount) {
+        m_text->SetText(Formatting::Format("{0}%", *m_discount * 100));
+    }
 }
 
 void DiscountLabel::Prepare(float basePrice, float price) {

@@ -24,9 +24,12 @@ private:
     void OnEnable() override;
 
     void OnUpdateCount(const Shared<InventoryItem>& item, std::optional<int> oldCount);
+    // A store's price is formatted for the language, and again when that changes.
+    void ShowStorePrice();
     void ShowWithoutIcon(std::string textID);
 
     Price m_price;
+    Ptr<const Zarn::IAPRow> m_iap;
 };
 
 // Reports, once a second, a price that shrinks to nothing as a timer runs out.
@@ -54,6 +57,13 @@ public:
 
     void Prepare(float discount);
     void Prepare(float basePrice, float price);
+
+private:
+    void OnEnable() override;
+    // The percentage is formatted for the language, and again when that changes.
+    void Show();
+
+    std::optional<float> m_discount;
 };
 
 // What an offer is worth, as the percentage that its text takes.
