@@ -156,7 +156,8 @@ void BuildSpecialOffer(Object& root) {
     Object& top = Kit::Row(column, "Top", {.spacing = 16, .align = Align::Center});
     label.m_textTitle = Kit::Label(top, "Title", "", {.size = 54, .outline = true});
     label.m_timer = Kit::CountdownPill(top, "Timer", 56);
-    label.m_itemLabelParent = Kit::Grid(column, "Items", {.cellSize = {200, 200}, .spacing = Vec2(12), .columns = 4});
+    label.m_itemLabelParent =
+        Kit::Grid(column, "Items", {.cellSize = {200, 200}, .spacing = Vec2(12), .columns = 4, .alignShortRow = true});
     label.m_gridLayoutGroup = label.m_itemLabelParent->Get<GridLayout>();
     Kit::FlexHeight(*label.m_itemLabelParent);
     label.m_price = PriceButton(column, 300);
@@ -325,7 +326,8 @@ OfferUpsellUISingle& OfferPresentation(Node parent) {
     auto& ui = root.Add<OfferUpsellUISingle>();
     ui.m_canvasGroup = root.Add<CanvasGroup>();
     Object& banner = Size(Group(root, "Banner"), 820, 260);
-    ui.m_bg = Picture(banner, "Background", Shapes::Rounded(), Color::Hex(0xff8a5d));
+    // Its colour is in the shape and not a tint, so that an offer's illustration shows in its own colours.
+    ui.m_bg = Picture(banner, "Background", Shapes::Outlined(Color::Hex(0xff8a5d), Metrics::Radius, Color::Clear()));
     Stretch(*ui.m_bg);
     ui.m_offerIcon = Icon(banner, "Icon", "", 200);
     // The icon at the left, and the title and timer beside it.

@@ -493,6 +493,22 @@ TEST_F(ShopPageTest, AStorePriceTakesTheFormatOfANewLanguageAtOnce) {
     EXPECT_EQ(shown(), english) << "and while it is shown";
 }
 
+TEST_F(ShopPageTest, AnOfferShownOnItsOwnHasItsIllustrationAndTheNextOneWithoutHasThePlainGround) {
+    const auto open = [](const char* offer) {
+        Zarn::View::Open<UpsellView>(LabelOf(offer).GetOffer(), true);
+        Step();
+        const Ptr<const Sprite> shown = The<UpsellView>().m_uiSingle->m_bg->GetSprite();
+        The<UpsellView>().Close();
+        Step();
+        return shown;
+    };
+    const Ptr<const Sprite> plain = open("OFFER_GEM_POUCH");
+    const Ptr<const OfferUIRow> supply = LabelOf("OFFER_GUILD_SUPPLY").GetOffer()->UIData;
+    ASSERT_TRUE(supply->Illustration);
+    EXPECT_EQ(open("OFFER_GUILD_SUPPLY"), supply->Illustration);
+    EXPECT_EQ(open("OFFER_GEM_POUCH"), plain);
+}
+
 TEST_F(ShopTest, EachReturnHomeShowsOneWaitingPopupInTurn) {
     const auto side = [](int userID) {
         return Protocol::BattleLogPlayerEntry{

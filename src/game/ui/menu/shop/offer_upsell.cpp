@@ -58,9 +58,10 @@ void OfferUpsellUISingle::Prepare(Shared<Offer> offer, bool interactable) {
     }
     m_offerIcon->Owner().SetActive(ui && ui->Icon);
     SpriteUtils::Show(*m_offerIcon, ui ? ui->Icon : nullptr);
-    if (ui && ui->Illustration) {
-        m_bg->SetSprite(ui->Illustration);
+    if (!m_plainBg) {
+        m_plainBg = m_bg->GetSprite();
     }
+    m_bg->SetSprite(ui && ui->Illustration ? ui->Illustration : *m_plainBg);
     if (const auto product = ProductOf(*m_offer)) {
         m_price->Prepare(*product);
     } else {

@@ -9,6 +9,7 @@ class ItemLabelLayout;
 class NotificationBadge;
 class PriceLabel;
 class ScrollView;
+class Sprite;
 class ValueLabel;
 struct Offer;
 
@@ -46,6 +47,8 @@ private:
     void SetViewInput(bool enabled);
 
     Shared<Offer> m_offer;
+    // The template's background, for an offer without an illustration after one with it.
+    std::optional<Ptr<const Sprite>> m_plainBg;
 };
 
 // A small button for an offer outside the shop.
