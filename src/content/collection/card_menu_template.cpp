@@ -15,7 +15,10 @@ constexpr Kit::TextOptions ButtonText{.size = 36, .outline = true};
 constexpr float Width = Metrics::TileWidth + 40;
 constexpr float RingHeight = Metrics::TileHeight + 40;
 constexpr float Spacing = 10, Padding = 14;
-constexpr float ColumnHeight = 3 * ButtonHeight + 2 * Spacing + 2 * Padding;
+// The upgrade button has its price under its text.
+constexpr float UpgradeHeight = 124;
+// The upgrade or info button, and two of use, swap and remove.
+constexpr float ColumnHeight = UpgradeHeight + 2 * ButtonHeight + 2 * Spacing + 2 * Padding;
 // The lists leave room for the buttons as a card of the collection draws them.
 static_assert(CardMenuReach >=
               (RingHeight - Metrics::TileHeight - Rise + ColumnHeight) * CollectionCardWidth / Metrics::TileWidth);
@@ -78,9 +81,10 @@ void BuildCardMenu(Object& root) {
     root.Add<MenuButtonScaler>().m_buttons = column;
     menu.m_buttonInfo = MenuButton(column, "Info", "MI_CARD_INFO", Palette::Blue, menu, &CardUI::ShowInfo);
 
-    Button& upgrade = Kit::ButtonFrame(column, "Upgrade", Palette::Green, ButtonHeight);
-    Kit::Label(upgrade, "Text", "MI_UPGRADE", ButtonText);
-    menu.m_upgradePriceLabel = Kit::PriceTag(upgrade, "Price", 36);
+    Button& upgrade = Kit::ButtonFrame(column, "Upgrade", Palette::Green, UpgradeHeight);
+    Object& lines = Kit::FlexWidth(Kit::Column(upgrade, "Lines", {.align = Align::Center}));
+    Kit::Label(lines, "Text", "MI_UPGRADE", ButtonText);
+    menu.m_upgradePriceLabel = Kit::PriceTag(lines, "Price", 32);
     menu.m_buttonUpgrade = Kit::OnClick(upgrade, menu, &CardUI::ShowInfo).Owner();
 
     menu.m_buttonUse = MenuButton(column, "Use", "MI_CARD_USE", Palette::Gold, menu, &CardUI::Use);
