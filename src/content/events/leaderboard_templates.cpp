@@ -18,6 +18,9 @@ using PlayerScope = Protocol::Leaderboard::LeaderboardScope;
 using GuildType = Protocol::GuildLeaderboard::LeaderboardType;
 
 constexpr float EntryHeight = 124;
+// A progress bar with its count on it.
+constexpr float BarHeight = 48;
+constexpr Kit::TextOptions BarText{.size = 32, .outline = true};
 constexpr float GuildBannerSize = 96;
 
 // The two backgrounds and the row that the value goes into.
@@ -89,8 +92,9 @@ const Template<LeaderboardPlayerEntryLabelBase> ExperienceEntryTemplate("Experie
     Object& level = Kit::Row(value, "Level", {.spacing = 8, .align = Align::Center});
     Kit::Icon(level, "Icon", "icons/xp", 44);
     label.m_textLevel = Kit::Value(level, "Number", {.size = Metrics::SmallText, .outline = true});
-    label.m_slider = Kit::Bar(value, "Progress", Palette::Cyan, 34);
-    label.m_textXP = Kit::Value(*label.m_slider, "Experience", {.size = 24, .outline = true});
+    label.m_slider = Kit::Bar(value, "Progress", Palette::Cyan, BarHeight);
+    label.m_textXP = Kit::Value(*label.m_slider, "Experience", BarText);
+    Kit::Stretch(*label.m_textXP);
 });
 
 const Template<LeaderboardGuildEntryLabelBase> GuildRatingEntryTemplate("Guild Rating Entry", [](Object& root) {
@@ -121,8 +125,9 @@ const Template<LeaderboardGuildEntryLabelBase> GuildGiftEntryTemplate("Guild Gif
     label.m_icon = Kit::Icon(level, "Icon", "icons/guild_key", 44);
     label.m_textLevel =
         Kit::Label(level, "Number", "MI_GIFT_LEVEL_X", {.size = Metrics::SmallText, .color = Palette::Ink});
-    label.m_slider = Kit::Bar(value, "Progress", Palette::Violet, 34);
-    label.m_textShards = Kit::Label(*label.m_slider, "Shards", "{0}", {.size = 24, .outline = true});
+    label.m_slider = Kit::Bar(value, "Progress", Palette::Violet, BarHeight);
+    label.m_textShards = Kit::Label(*label.m_slider, "Shards", "{0}", BarText);
+    Kit::Stretch(*label.m_textShards);
 });
 
 ScrollRecycler& ListPage(Object& pages, TabNavigator& navigator, std::string name, std::string tabID) {
