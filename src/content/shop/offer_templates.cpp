@@ -20,7 +20,8 @@
 namespace {
 
 constexpr float LabelWidth = 300;
-constexpr float LabelHeight = 420;
+// Tall enough for what the labels of a grid stack: a title, one or two lines, a picture and the price.
+constexpr float LabelHeight = 460;
 constexpr float WideWidth = 960;
 constexpr Kit::TextOptions InkSmall{.size = Metrics::SmallText, .color = Palette::Ink, .wrap = true};
 
@@ -84,7 +85,7 @@ void BuildArenaChest(Object& root) {
     Object& column = Column(root);
     label.m_textTitle = Kit::Label(column, "Title", "", {.size = 36, .color = Palette::Violet});
     label.m_textSubtitle = Kit::Label(column, "Subtitle", "", {.size = 26, .color = Palette::Grey});
-    label.m_itemParent = Kit::TileSlot(column, "Chest", 200);
+    label.m_itemParent = Kit::TileSlot(column, "Chest", 170);
     Kit::Spacer(column);
     label.m_priceLabel = PriceButton(column);
 }
@@ -94,7 +95,7 @@ void BuildDailyDeal(Object& root) {
     Object& column = Column(root, 12);
     label.m_textName = Kit::Label(column, "Name", "", {.size = 32, .color = Palette::Violet});
     label.m_textRarity = Kit::Label(column, "Rarity", "", {.size = 26, .outline = true});
-    label.m_itemParent = Kit::TileSlot(column, "Card", 140);
+    label.m_itemParent = Kit::TileSlot(column, "Card", 130);
     Object& state = Kit::Size(Kit::Group(column, "State"), 240, 44);
     label.m_upgradeSlider = Kit::UpgradeBar(state, "Copies", 40);
     label.m_contentNotFound = Kit::Pill(state, "New Card", 44);
@@ -106,7 +107,7 @@ void BuildFlashDeal(Object& root) {
     auto& label = MakeOffer<OfferLabelFlashDeal>(root, {LabelWidth, LabelHeight}, Palette::Paper, false);
     Object& column = Column(root);
     label.m_textName = Kit::Label(column, "Name", "", {.size = 32, .color = Palette::Violet});
-    label.m_itemParent = Kit::TileSlot(column, "Card", 180);
+    label.m_itemParent = Kit::TileSlot(column, "Card", 160);
     label.m_textPurchaseCount = Kit::Label(column, "Left", "MI_X_OF_Y_LEFT", {.size = 28, .color = Palette::Red});
     Kit::Spacer(column);
     label.m_priceLabel = PriceButton(column);

@@ -509,6 +509,20 @@ TEST_F(ShopPageTest, AnOfferShownOnItsOwnHasItsIllustrationAndTheNextOneWithoutH
     EXPECT_EQ(open("OFFER_GEM_POUCH"), plain);
 }
 
+TEST_F(ShopPageTest, EveryOffersTextsGetTheHeightOfTheirSize) {
+    int checked = 0;
+    for (OfferLabel* label : Shop().Owner().FindAllInChildren<OfferLabel>()) {
+        for (const Text* text : label->Owner().FindAllInChildren<Text>()) {
+            if (!text->ShownText().empty()) {
+                EXPECT_GE(text->GetRect().Height(), text->Style().size)
+                    << label->Owner().Name() << ": " << text->ShownText();
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 50);
+}
+
 TEST_F(ShopTest, EachReturnHomeShowsOneWaitingPopupInTurn) {
     const auto side = [](int userID) {
         return Protocol::BattleLogPlayerEntry{
