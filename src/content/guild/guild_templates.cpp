@@ -301,7 +301,7 @@ void BuildMembersView(Object& root) {
     Object& bar = Kit::Column(column, "Navigator", {.spacing = 0});
     auto& navigator = bar.Add<TabNavigator>();
     navigator.m_prepareOnAwake = false;
-    Kit::TabBar(bar, navigator);
+    Kit::TabBar(bar, navigator, Kit::TabText::Below);
     view.m_navigator = navigator;
     Object& pages = Kit::FlexHeight(Kit::Group(column, "Pages"));
 

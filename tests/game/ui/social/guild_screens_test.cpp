@@ -291,6 +291,25 @@ TEST_F(GuildScreensTest, OnlyTheNameFieldDropsTypedCharactersThatNamesMayNotHold
     EXPECT_FALSE(view.m_inputMessage->m_validator);
 }
 
+TEST_F(GuildScreensTest, TheLeadersTabsKeepTheirTextLegibleOnANarrowScreenInEitherLanguage) {
+    Screen::Resize({540, 960});
+    JoinBotGuild(Role::Leader);
+    auto& view = Zarn::View::Create<GuildMembersView>();
+    view.Prepare();
+    view.Show();
+    for (const char* locale : {"en", "fi"}) {
+        Zarn::Localization::Instance->SetCurrentLocale(locale);
+        StepSeconds(1);
+        const auto tabs = view.Owner().FindAllInChildren<TabNavigatorButton>();
+        ASSERT_EQ(tabs.size(), 3u);
+        for (const TabNavigatorButton* tab : tabs) {
+            const Text& text = tab->m_text->GetText();
+            // Half a pixel to a canvas unit here: below 30 units a text reads at less than 15 pixels.
+            EXPECT_GE(text.GetLayout().FontSize(), 30) << locale << " " << text.ShownText();
+        }
+    }
+}
+
 TEST_F(GuildScreensTest, ANewApplicationGoesToTheTopAndLeavesOnlyWhenTheServerSaysSo) {
     JoinBotGuild(Role::Leader);
     auto& view = Zarn::View::Create<GuildMembersView>();
