@@ -71,9 +71,10 @@ void MakeLabel(ItemLabelBase& label, Object& tile) {
     Kit::TilePlate(*label.m_textInventoryContextFull);
 }
 
+// Large for its tile and down to the rim, since most tiles that show a count are drawn small.
 void AddCount(ItemLabelBase& label) {
-    label.m_textCount = Kit::Value(*label.m_contentDefault, "Count", {.size = 48, .outline = true});
-    Kit::TilePlate(*label.m_textCount);
+    label.m_textCount = Kit::Value(*label.m_contentDefault, "Count", {.size = 62, .outline = true});
+    Kit::Place(*label.m_textCount, Kit::At::Bottom, {Metrics::TileWidth - 20, 80}, {0, 6});
 }
 
 void AddTexts(ItemLabelBase& label) {
