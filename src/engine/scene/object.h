@@ -166,6 +166,24 @@ public:
         return found;
     }
 
+    // The number of the pass (see SceneChanges::StartPass) that was next when this object, one of its descendants,
+    // their children or their live components last changed; a pass that walked the tree later has seen the subtree as
+    // it is.
+    uint64_t ShapeStamp() const { return m_shapeStamp; }
+
+    // Where a pass that lists things found in the tree put this subtree's share, so that a later pass can copy that
+    // share while the subtree keeps its shape. The pass that wrote it is the only one that reads it.
+    struct Listing {
+        uint64_t Pass = 0;
+        uint32_t First = 0;
+        uint32_t Count = 0;
+        // The world pass's sorting groups: the one around the subtree, and those numbered inside it, after FirstGroup.
+        int Group = 0;
+        int FirstGroup = 0;
+        int Groups = 0;
+    };
+    Listing& Listed() const { return m_listed; }
+
 private:
     friend class Component;
     friend class RectTransform;
@@ -213,12 +231,17 @@ private:
     void NotifyRectChanged() { Notify(&Component::OnRectChanged); }
     void MarkDying(std::vector<Object*>& dying);
     void MarkMoved();
+    // Counts a change of shape and stamps this object and its ancestors with it.
+    void NoteShape();
+    void StampShape();
     void UpdateMatrix() const;
     void Detach();
     void DropDetached() const;
 
     // What every frame reads comes first, close together.
     Object* m_parent = nullptr;
+    uint64_t m_shapeStamp = 0;
+    mutable Listing m_listed;
     // Destroyed children stay listed, marked as detached, until the list is next looked at or the frame ends: erasing
     // each at once would make destroying many siblings quadratic. The order of the others is kept.
     mutable std::vector<Object*> m_children;

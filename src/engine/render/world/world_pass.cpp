@@ -18,14 +18,8 @@ float DepthOf(const Object& object, const WorldView& view) {
 
 void WorldPass::Draw(DrawList& list, const Camera& camera) {
     const WorldView view = camera.View();
-    if (!m_collected || m_shape != SceneChanges::shape) {
-        m_entries.clear();
-        m_lastGroup = 0;
-        for (const Object* root : Scenes::Roots()) {
-            Collect(*root, 0, view);
-        }
-        m_shape = SceneChanges::shape;
-        m_collected = true;
+    if (!m_collected || m_shape != SceneChanges::shape || !m_keeping) {
+        CollectAll(view);
     } else {
         Recount(view);
     }
@@ -49,6 +43,28 @@ void WorldPass::Draw(DrawList& list, const Camera& camera) {
     DrawGroup(0, list, view);
 }
 
+// Without keeping, it neither reads nor writes what the objects say of the last pass, so that the kept list goes on as
+// it would have.
+void WorldPass::CollectAll(const WorldView& view) {
+    m_copiedPass = m_keeping ? m_pass : 0;
+    if (m_keeping) {
+        m_pass = SceneChanges::StartPass();
+    }
+    m_listing.clear();
+    m_lastGroup = 0;
+    for (const Object* root : Scenes::Roots()) {
+        Collect(*root, 0, view);
+    }
+    if (m_keeping) {
+        std::swap(m_listing, m_listed);
+        m_entries = m_listed;
+    } else {
+        m_entries = std::move(m_listing);
+    }
+    m_shape = SceneChanges::shape;
+    m_collected = true;
+}
+
 void WorldPass::Recount(const WorldView& view) {
     for (Entry& entry : m_entries) {
         entry.Order = entry.Renderer->m_sortingOrder;
@@ -65,11 +81,50 @@ const WorldPass::KnownType& WorldPass::Classify(Component& component) {
     return known;
 }
 
+// A subtree that the last pass listed, and that has not changed since, gives the same renderers in the same order. Only
+// the numbers change: their places, and those of the sorting groups in it.
 void WorldPass::Collect(const Object& object, int group, const WorldView& view) {
-    if (!object.IsActiveInHierarchy() || object.FindRect()) {
+    Object::Listing& listed = object.Listed();
+    const size_t first = m_listing.size();
+    const int firstGroup = m_lastGroup;
+    if (m_copiedPass != 0 && listed.Pass == m_copiedPass && object.ShapeStamp() <= m_copiedPass) {
+        CopyListed(object, group, view);
+    } else if (object.IsActiveInHierarchy() && !object.FindRect()) {
+        int innerGroup = group;
+        CollectOwn(object, innerGroup, view);
+        for (const Object* child : object.Children()) {
+            Collect(*child, innerGroup, view);
+        }
+    }
+    if (!m_keeping) {
         return;
     }
-    const size_t first = m_entries.size();
+    listed = {.Pass = m_pass,
+              .First = static_cast<uint32_t>(first),
+              .Count = static_cast<uint32_t>(m_listing.size() - first),
+              .Group = group,
+              .FirstGroup = firstGroup,
+              .Groups = m_lastGroup - firstGroup};
+}
+
+void WorldPass::CopyListed(const Object& object, int group, const WorldView& view) {
+    const Object::Listing& listed = object.Listed();
+    const int shift = m_lastGroup - listed.FirstGroup;
+    for (size_t i = listed.First; i < listed.First + listed.Count; ++i) {
+        Entry entry = m_listed[i];
+        // The groups inside were numbered after the one around it.
+        entry.Group = entry.Group == listed.Group ? group : entry.Group + shift;
+        entry.OwnGroup += entry.OwnGroup >= 0 ? shift : 0;
+        entry.Order = entry.Renderer->m_sortingOrder;
+        entry.Depth = DepthOf(entry.Renderer->Owner(), view);
+        entry.Sequence = static_cast<int>(m_listing.size());
+        m_listing.push_back(entry);
+    }
+    m_lastGroup += listed.Groups;
+}
+
+void WorldPass::CollectOwn(const Object& object, int& group, const WorldView& view) {
+    const size_t first = m_listing.size();
     const int outerGroup = group;
     for (const auto& component : object.Components()) {
         const KnownType& type = Classify(*component);
@@ -78,15 +133,12 @@ void WorldPass::Collect(const Object& object, int group, const WorldView& view) 
         }
         auto* renderer = static_cast<WorldRenderer*>(component.get());
         group = type.IsGroup ? ++m_lastGroup : group;
-        m_entries.push_back({outerGroup, type.IsGroup ? group : -1, renderer->m_sortingOrder, DepthOf(object, view),
-                             static_cast<int>(m_entries.size()), renderer});
+        m_listing.push_back({outerGroup, type.IsGroup ? group : -1, renderer->m_sortingOrder, DepthOf(object, view),
+                             static_cast<int>(m_listing.size()), renderer});
     }
     // A group takes in its own object's renderers too, whichever was added first.
-    for (size_t i = first; i < m_entries.size(); ++i) {
-        m_entries[i].Group = m_entries[i].OwnGroup < 0 ? group : outerGroup;
-    }
-    for (const Object* child : object.Children()) {
-        Collect(*child, group, view);
+    for (size_t i = first; i < m_listing.size(); ++i) {
+        m_listing[i].Group = m_listing[i].OwnGroup < 0 ? group : outerGroup;
     }
 }
 
