@@ -1,5 +1,6 @@
 #include "engine/render/world/world_pass.h"
 
+#include "base/prefetch.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/world/camera.h"
 #include "engine/render/world/world_renderer.h"
@@ -7,6 +8,20 @@
 #include "engine/scene/scenes.h"
 
 namespace {
+
+// A renderer's own fields, as far as any of them reaches.
+constexpr size_t RendererBytes = 256;
+
+// Fetches the renderer some steps ahead, and the object of one that was fetched so before.
+template <class Entries>
+void FetchAhead(const Entries& entries, size_t index, size_t end, size_t ahead) {
+    if (index + ahead < end) {
+        Prefetch(entries[index + ahead].Renderer, RendererBytes);
+    }
+    if (index + ahead / 2 < end) {
+        Prefetch(&entries[index + ahead / 2].Renderer->Owner(), sizeof(Object));
+    }
+}
 
 // A NaN would leave the entries with no order to sort them by.
 float DepthOf(const Object& object, const WorldView& view) {
@@ -19,10 +34,9 @@ float DepthOf(const Object& object, const WorldView& view) {
 void WorldPass::Draw(DrawList& list, const Camera& camera) {
     const WorldView view = camera.View();
     if (!m_collected || m_shape != SceneChanges::shape || !m_keeping) {
-        CollectAll(view);
-    } else {
-        Recount(view);
+        CollectAll();
     }
+    Recount(view);
     // The order is total, so sorting what was sorted before gives what sorting a new collection would.
     const auto before = [](const Entry& a, const Entry& b) {
         if (a.Group != b.Group) {
@@ -45,7 +59,7 @@ void WorldPass::Draw(DrawList& list, const Camera& camera) {
 
 // Without keeping, it neither reads nor writes what the objects say of the last pass, so that the kept list goes on as
 // it would have.
-void WorldPass::CollectAll(const WorldView& view) {
+void WorldPass::CollectAll() {
     m_copiedPass = m_keeping ? m_pass : 0;
     if (m_keeping) {
         m_pass = SceneChanges::StartPass();
@@ -53,7 +67,7 @@ void WorldPass::CollectAll(const WorldView& view) {
     m_listing.clear();
     m_lastGroup = 0;
     for (const Object* root : Scenes::Roots()) {
-        Collect(*root, 0, view);
+        Collect(*root, 0);
     }
     if (m_keeping) {
         std::swap(m_listing, m_listed);
@@ -66,7 +80,9 @@ void WorldPass::CollectAll(const WorldView& view) {
 }
 
 void WorldPass::Recount(const WorldView& view) {
-    for (Entry& entry : m_entries) {
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        FetchAhead(m_entries, i, m_entries.size(), 16);
+        Entry& entry = m_entries[i];
         entry.Order = entry.Renderer->m_sortingOrder;
         entry.Depth = DepthOf(entry.Renderer->Owner(), view);
     }
@@ -83,17 +99,17 @@ const WorldPass::KnownType& WorldPass::Classify(Component& component) {
 
 // A subtree that the last pass listed, and that has not changed since, gives the same renderers in the same order. Only
 // the numbers change: their places, and those of the sorting groups in it.
-void WorldPass::Collect(const Object& object, int group, const WorldView& view) {
+void WorldPass::Collect(const Object& object, int group) {
     Object::Listing& listed = object.Listed();
     const size_t first = m_listing.size();
     const int firstGroup = m_lastGroup;
     if (m_copiedPass != 0 && listed.Pass == m_copiedPass && object.ShapeStamp() <= m_copiedPass) {
-        CopyListed(object, group, view);
+        CopyListed(object, group);
     } else if (object.IsActiveInHierarchy() && !object.FindRect()) {
         int innerGroup = group;
-        CollectOwn(object, innerGroup, view);
+        CollectOwn(object, innerGroup);
         for (const Object* child : object.Children()) {
-            Collect(*child, innerGroup, view);
+            Collect(*child, innerGroup);
         }
     }
     if (!m_keeping) {
@@ -107,7 +123,8 @@ void WorldPass::Collect(const Object& object, int group, const WorldView& view) 
               .Groups = m_lastGroup - firstGroup};
 }
 
-void WorldPass::CopyListed(const Object& object, int group, const WorldView& view) {
+// Their orders and depths are read afterwards, in one pass over all.
+void WorldPass::CopyListed(const Object& object, int group) {
     const Object::Listing& listed = object.Listed();
     const int shift = m_lastGroup - listed.FirstGroup;
     for (size_t i = listed.First; i < listed.First + listed.Count; ++i) {
@@ -115,15 +132,14 @@ void WorldPass::CopyListed(const Object& object, int group, const WorldView& vie
         // The groups inside were numbered after the one around it.
         entry.Group = entry.Group == listed.Group ? group : entry.Group + shift;
         entry.OwnGroup += entry.OwnGroup >= 0 ? shift : 0;
-        entry.Order = entry.Renderer->m_sortingOrder;
-        entry.Depth = DepthOf(entry.Renderer->Owner(), view);
         entry.Sequence = static_cast<int>(m_listing.size());
         m_listing.push_back(entry);
     }
     m_lastGroup += listed.Groups;
 }
 
-void WorldPass::CollectOwn(const Object& object, int& group, const WorldView& view) {
+// Their orders and depths are read afterwards, with those of the copied ones.
+void WorldPass::CollectOwn(const Object& object, int& group) {
     const size_t first = m_listing.size();
     const int outerGroup = group;
     for (const auto& component : object.Components()) {
@@ -133,8 +149,8 @@ void WorldPass::CollectOwn(const Object& object, int& group, const WorldView& vi
         }
         auto* renderer = static_cast<WorldRenderer*>(component.get());
         group = type.IsGroup ? ++m_lastGroup : group;
-        m_listing.push_back({outerGroup, type.IsGroup ? group : -1, renderer->m_sortingOrder, DepthOf(object, view),
-                             static_cast<int>(m_listing.size()), renderer});
+        m_listing.push_back(
+            {outerGroup, type.IsGroup ? group : -1, 0, 0, static_cast<int>(m_listing.size()), renderer});
     }
     // A group takes in its own object's renderers too, whichever was added first.
     for (size_t i = first; i < m_listing.size(); ++i) {
@@ -143,7 +159,11 @@ void WorldPass::CollectOwn(const Object& object, int& group, const WorldView& vi
 }
 
 void WorldPass::DrawGroup(int group, DrawList& list, const WorldView& view) {
-    for (const Entry& entry : std::ranges::equal_range(m_entries, group, {}, &Entry::Group)) {
+    const auto range = std::ranges::equal_range(m_entries, group, {}, &Entry::Group);
+    const size_t end = range.end() - m_entries.begin();
+    for (size_t i = range.begin() - m_entries.begin(); i < end; ++i) {
+        FetchAhead(m_entries, i, end, 4);
+        const Entry& entry = m_entries[i];
         if (entry.OwnGroup >= 0) {
             DrawGroup(entry.OwnGroup, list, view);
             continue;

@@ -39,10 +39,10 @@ private:
     };
 
     const KnownType& Classify(Component& component);
-    void CollectAll(const WorldView& view);
-    void Collect(const Object& object, int group, const WorldView& view);
-    void CollectOwn(const Object& object, int& group, const WorldView& view);
-    void CopyListed(const Object& object, int group, const WorldView& view);
+    void CollectAll();
+    void Collect(const Object& object, int group);
+    void CollectOwn(const Object& object, int& group);
+    void CopyListed(const Object& object, int group);
     void Recount(const WorldView& view);
     void DrawGroup(int group, DrawList& list, const WorldView& view);
 
