@@ -33,7 +33,8 @@ float DepthOf(const Object& object, const WorldView& view) {
 
 void WorldPass::Draw(DrawList& list, const Camera& camera) {
     const WorldView view = camera.View();
-    if (!m_collected || m_shape != SceneChanges::shape || !m_keeping) {
+    const bool collect = !m_collected || m_shape != SceneChanges::shape || !m_keeping;
+    if (collect) {
         CollectAll();
     }
     Recount(view);
@@ -47,7 +48,9 @@ void WorldPass::Draw(DrawList& list, const Camera& camera) {
         }
         return a.Depth != b.Depth ? a.Depth > b.Depth : a.Sequence < b.Sequence;
     };
-    if (!std::is_sorted(m_entries.begin(), m_entries.end(), before)) {
+    if (collect) {
+        SortCollected();
+    } else if (!std::is_sorted(m_entries.begin(), m_entries.end(), before)) {
         std::sort(m_entries.begin(), m_entries.end(), before);
     }
     // World renderers are drawn anew in every frame: they move by themselves, and their settings are open fields.
@@ -77,6 +80,45 @@ void WorldPass::CollectAll() {
     }
     m_shape = SceneChanges::shape;
     m_collected = true;
+}
+
+// A new collection is in hierarchy order, so a stable sort by group and order leaves only the depths to sort within
+// each run of equals. Those are few keys: a radix sort goes over the entries a few times, on the bytes that differ.
+void WorldPass::SortCollected() {
+    const auto key = [](const Entry& entry) {
+        return static_cast<uint64_t>(static_cast<uint32_t>(entry.Group)) << 32 |
+               (static_cast<uint32_t>(entry.Order) ^ 0x80000000u);
+    };
+    uint64_t any = 0;
+    uint64_t all = ~uint64_t(0);
+    for (const Entry& entry : m_entries) {
+        any |= key(entry);
+        all &= key(entry);
+    }
+    m_sorting.resize(m_entries.size());
+    for (int shift = 0; shift < 64; shift += 8) {
+        if (((any ^ all) >> shift & 0xff) == 0) {
+            continue;
+        }
+        std::array<size_t, 257> starts{};
+        for (const Entry& entry : m_entries) {
+            ++starts[(key(entry) >> shift & 0xff) + 1];
+        }
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        for (const Entry& entry : m_entries) {
+            m_sorting[starts[key(entry) >> shift & 0xff]++] = entry;
+        }
+        m_entries.swap(m_sorting);
+    }
+    const auto nearer = [](const Entry& a, const Entry& b) { return a.Depth > b.Depth; };
+    for (auto run = m_entries.begin(); run != m_entries.end();) {
+        const auto end =
+            std::find_if(run, m_entries.end(), [&](const Entry& entry) { return key(entry) != key(*run); });
+        if (!std::is_sorted(run, end, nearer)) {
+            std::stable_sort(run, end, nearer);
+        }
+        run = end;
+    }
 }
 
 void WorldPass::Recount(const WorldView& view) {

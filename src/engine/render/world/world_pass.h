@@ -44,6 +44,7 @@ private:
     void CollectOwn(const Object& object, int& group);
     void CopyListed(const Object& object, int group);
     void Recount(const WorldView& view);
+    void SortCollected();
     void DrawGroup(int group, DrawList& list, const WorldView& view);
 
     // Sorted for drawing.
@@ -51,6 +52,7 @@ private:
     // The same in hierarchy order, where each subtree's renderers are side by side, and the one being collected.
     std::vector<Entry> m_listed;
     std::vector<Entry> m_listing;
+    std::vector<Entry> m_sorting;
     int m_lastGroup = 0;
     // The shape of the scene that the entries were collected from. The pass that last kept its listing in the objects,
     // and while collecting, the one whose listings may be copied (or 0).
