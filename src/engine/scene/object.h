@@ -171,6 +171,9 @@ public:
     // it is.
     uint64_t ShapeStamp() const { return m_shapeStamp; }
 
+    // How far into an object its placement, flags and links reach, for the walks over many that fetch them ahead.
+    static constexpr size_t PlacementBytes = 192;
+
     // Where a pass that lists things found in the tree put this subtree's share, so that a later pass can copy that
     // share while the subtree keeps its shape. The pass that wrote it is the only one that reads it.
     struct Listing {
@@ -238,30 +241,32 @@ private:
     void Detach();
     void DropDetached() const;
 
-    // What every frame reads comes first, close together.
+    // What every frame reads comes first, close together: the placement, and the flags and links that moving it
+    // follows, within PlacementBytes.
     Object* m_parent = nullptr;
-    uint64_t m_shapeStamp = 0;
-    mutable Listing m_listed;
+    mutable Mat4 m_localToWorld{1};
+    Vec3 m_localPosition{0};
+    Quat m_localRotation{1, 0, 0, 0};
+    Vec3 m_localScale{1};
     // Destroyed children stay listed, marked as detached, until the list is next looked at or the frame ends: erasing
     // each at once would make destroying many siblings quadratic. The order of the others is kept.
     mutable std::vector<Object*> m_children;
-    std::vector<std::shared_ptr<Component>> m_components;
-    RectTransform* m_rect = nullptr;
     mutable int m_detachedChildren = 0;
     // If an object is marked as moved, so are all its descendants. Its parent counts the children that are not, so that
     // marking a subtree visits only those.
-    mutable bool m_moved = true;
     mutable int m_stillChildren = 0;
+    mutable bool m_moved = true;
     bool m_active = true;
     bool m_activeInHierarchy = false;
     bool m_dormant = false;
     bool m_persistent = false;
     bool m_dying = false;
     bool m_detached = false;
-    Vec3 m_localPosition{0};
-    Quat m_localRotation{1, 0, 0, 0};
-    Vec3 m_localScale{1};
-    mutable Mat4 m_localToWorld{1};
+    // What a pass that lists the tree reads of each object, before it reads more or skips the subtree.
+    uint64_t m_shapeStamp = 0;
+    mutable Listing m_listed;
+    std::vector<std::shared_ptr<Component>> m_components;
+    RectTransform* m_rect = nullptr;
     // An object keeps itself in memory while it lives; the tree links are plain pointers.
     std::shared_ptr<Object> m_self;
     std::string m_name;

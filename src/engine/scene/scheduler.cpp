@@ -130,7 +130,7 @@ void Scheduler::Run(Component::Phase phase, void (Component::*hook)()) {
             Prefetch(list[i + 2], 256);
         }
         if (i + 1 < count && list[i + 1]) {
-            Prefetch(list[i + 1]->m_owner, sizeof(Object));
+            Prefetch(list[i + 1]->m_owner, Object::PlacementBytes);
         }
         Component* component = list[i];
         if (!component) {

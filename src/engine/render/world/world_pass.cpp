@@ -19,7 +19,7 @@ void FetchAhead(const Entries& entries, size_t index, size_t end, size_t ahead) 
         Prefetch(entries[index + ahead].Renderer, RendererBytes);
     }
     if (index + ahead / 2 < end) {
-        Prefetch(&entries[index + ahead / 2].Renderer->Owner(), sizeof(Object));
+        Prefetch(&entries[index + ahead / 2].Renderer->Owner(), Object::PlacementBytes);
     }
 }
 
