@@ -125,12 +125,16 @@ void Scheduler::Run(Component::Phase phase, void (Component::*hook)()) {
     const size_t count = list.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        // A hook reads at least its component and its object, which lie anywhere.
+        // A hook reads at least its component and its object, and moving that object reads its list of children; each
+        // lies anywhere. They are fetched in stages, each one's address read from what the stage before fetched.
+        if (i + 3 < count && list[i + 3]) {
+            Prefetch(list[i + 3], 256);
+        }
         if (i + 2 < count && list[i + 2]) {
-            Prefetch(list[i + 2], 256);
+            Prefetch(list[i + 2]->m_owner, Object::PlacementBytes);
         }
         if (i + 1 < count && list[i + 1]) {
-            Prefetch(list[i + 1]->m_owner, Object::PlacementBytes);
+            Prefetch(list[i + 1]->m_owner->m_children.data(), sizeof(Object*));
         }
         Component* component = list[i];
         if (!component) {

@@ -9,8 +9,9 @@
 
 namespace {
 
-// A renderer's own fields, as far as any of them reaches.
+// A renderer's own fields, as far as any of them reaches, and as far into an object as the walk reads.
 constexpr size_t RendererBytes = 256;
+constexpr size_t ObjectBytes = 256;
 
 // Fetches the renderer some steps ahead, and the object of one that was fetched so before.
 template <class Entries>
@@ -150,8 +151,12 @@ void WorldPass::Collect(const Object& object, int group) {
     } else if (object.IsActiveInHierarchy() && !object.FindRect()) {
         int innerGroup = group;
         CollectOwn(object, innerGroup);
-        for (const Object* child : object.Children()) {
-            Collect(*child, innerGroup);
+        const std::vector<Object*>& children = object.Children();
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (i + 8 < children.size()) {
+                Prefetch(children[i + 8], ObjectBytes);
+            }
+            Collect(*children[i], innerGroup);
         }
     }
     if (!m_keeping) {
