@@ -171,8 +171,10 @@ public:
     // it is.
     uint64_t ShapeStamp() const { return m_shapeStamp; }
 
-    // How far into an object its placement, flags and links reach, for the walks over many that fetch them ahead.
+    // How far into an object its placement, flags and links reach, and its cached place in the world, for the walks
+    // over many that fetch them ahead.
     static constexpr size_t PlacementBytes = 192;
+    static constexpr size_t WorldPlacementBytes = 112;
 
     // Where a pass that lists things found in the tree put this subtree's share, so that a later pass can copy that
     // share while the subtree keeps its shape. The pass that wrote it is the only one that reads it.
@@ -244,6 +246,10 @@ private:
     // What every frame reads comes first, close together: the placement, and the flags and links that moving it
     // follows, within PlacementBytes.
     Object* m_parent = nullptr;
+    // If an object is marked as moved, so are all its descendants. Its parent counts the children that are not, so that
+    // marking a subtree visits only those.
+    mutable bool m_moved = true;
+    mutable int m_stillChildren = 0;
     mutable Mat4 m_localToWorld{1};
     Vec3 m_localPosition{0};
     Quat m_localRotation{1, 0, 0, 0};
@@ -252,10 +258,6 @@ private:
     // each at once would make destroying many siblings quadratic. The order of the others is kept.
     mutable std::vector<Object*> m_children;
     mutable int m_detachedChildren = 0;
-    // If an object is marked as moved, so are all its descendants. Its parent counts the children that are not, so that
-    // marking a subtree visits only those.
-    mutable int m_stillChildren = 0;
-    mutable bool m_moved = true;
     bool m_active = true;
     bool m_activeInHierarchy = false;
     bool m_dormant = false;

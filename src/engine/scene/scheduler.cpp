@@ -120,25 +120,32 @@ void Scheduler::RunStarts() {
 // twice in a frame: with thousands in the list, a second pass over their memory costs more than the calls. What joins
 // during the walk waits for the next frame, and what leaves during it leaves a gap until then.
 void Scheduler::Run(Component::Phase phase, void (Component::*hook)()) {
+    // As far into a component as most hooks read.
+    constexpr size_t ComponentBytes = 448;
+    constexpr size_t FetchedChildren = 4;
     RunStarts();
     std::vector<Component*>& list = phases[phase];
     const size_t count = list.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        // A hook reads at least its component and its object, and moving that object reads its list of children; each
+        // A hook reads at least its component and its object, and moving that object marks its first children; each
         // lies anywhere. They are fetched in stages, each one's address read from what the stage before fetched.
         if (i + 3 < count && list[i + 3]) {
-            Prefetch(list[i + 3], 256);
+            Prefetch(list[i + 3], ComponentBytes);
         }
         if (i + 2 < count && list[i + 2]) {
             Prefetch(list[i + 2]->m_owner, Object::PlacementBytes);
         }
         if (i + 1 < count && list[i + 1]) {
-            Prefetch(list[i + 1]->m_owner->m_children.data(), sizeof(Object*));
+            Prefetch(list[i + 1]->m_owner->m_children.data(), FetchedChildren * sizeof(Object*));
         }
         Component* component = list[i];
         if (!component) {
             continue;
+        }
+        const std::vector<Object*>& children = component->m_owner->m_children;
+        for (size_t child = 0; child < std::min(children.size(), FetchedChildren); ++child) {
+            Prefetch(children[child], Object::PlacementBytes);
         }
         if (kept != i) {
             list[kept] = component;

@@ -13,7 +13,8 @@ namespace {
 constexpr size_t RendererBytes = 256;
 constexpr size_t ObjectBytes = 256;
 
-// Fetches the renderer some steps ahead, and the object of one that was fetched so before.
+// Fetches the renderer some steps ahead, then the object of one that was fetched so before, and then what else the next
+// one to be drawn reads.
 template <class Entries>
 void FetchAhead(const Entries& entries, size_t index, size_t end, size_t ahead) {
     if (index + ahead < end) {
@@ -21,6 +22,9 @@ void FetchAhead(const Entries& entries, size_t index, size_t end, size_t ahead) 
     }
     if (index + ahead / 2 < end) {
         Prefetch(&entries[index + ahead / 2].Renderer->Owner(), Object::PlacementBytes);
+    }
+    if (index + 1 < end) {
+        entries[index + 1].Renderer->FetchAhead();
     }
 }
 
@@ -122,9 +126,18 @@ void WorldPass::SortCollected() {
     }
 }
 
+// Only what the orders and depths are read from is fetched ahead: the rest would be gone again before the drawing.
 void WorldPass::Recount(const WorldView& view) {
+    constexpr size_t Ahead = 16;
     for (size_t i = 0; i < m_entries.size(); ++i) {
-        FetchAhead(m_entries, i, m_entries.size(), 16);
+        if (i + Ahead < m_entries.size()) {
+            const WorldRenderer* renderer = m_entries[i + Ahead].Renderer;
+            Prefetch(renderer, sizeof(Component));
+            Prefetch(&renderer->m_sortingOrder, sizeof(int));
+        }
+        if (i + Ahead / 2 < m_entries.size()) {
+            Prefetch(&m_entries[i + Ahead / 2].Renderer->Owner(), Object::WorldPlacementBytes);
+        }
         Entry& entry = m_entries[i];
         entry.Order = entry.Renderer->m_sortingOrder;
         entry.Depth = DepthOf(entry.Renderer->Owner(), view);
