@@ -115,12 +115,15 @@ void WorldPass::SortCollected() {
         }
         m_entries.swap(m_sorting);
     }
-    const auto nearer = [](const Entry& a, const Entry& b) { return a.Depth > b.Depth; };
+    // Hierarchy order breaks ties, as a stable sort would keep it, but without the memory that one asks for.
+    const auto nearer = [](const Entry& a, const Entry& b) {
+        return a.Depth != b.Depth ? a.Depth > b.Depth : a.Sequence < b.Sequence;
+    };
     for (auto run = m_entries.begin(); run != m_entries.end();) {
         const auto end =
             std::find_if(run, m_entries.end(), [&](const Entry& entry) { return key(entry) != key(*run); });
         if (!std::is_sorted(run, end, nearer)) {
-            std::stable_sort(run, end, nearer);
+            std::sort(run, end, nearer);
         }
         run = end;
     }
