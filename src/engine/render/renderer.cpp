@@ -36,6 +36,7 @@ void Renderer::Build(DrawList::Sizes sizes) {
 void Renderer::SetKeeping(bool keeping) {
     m_keeping = keeping;
     m_list.SetKeeping(keeping);
+    m_world.SetKeeping(keeping);
 }
 
 void Renderer::Present(Window& window, int maxFrameRate) {

@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "engine/scene/object.h"
-#include "engine/scene/scene_changes.h"
 #include "engine/scene/scheduler.h"
 
 namespace {
@@ -82,7 +81,7 @@ void Component::Refresh() {
         return;
     }
     m_live = live;
-    SceneChanges::NoteShape();
+    m_owner->NoteShape();
     if (live) {
         Scheduler::Join(*this);
         Call(&Component::OnEnable);

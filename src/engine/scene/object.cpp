@@ -234,10 +234,13 @@ void Object::SetParent(Object* parent, Keep keep) {
 
     // Marked while it is still counted by its old parent.
     MarkMoved();
+    if (m_parent) {
+        m_parent->StampShape();
+    }
     std::erase(Siblings(), this);
     Object* previous = std::exchange(m_parent, parent);
     Siblings().push_back(this);
-    SceneChanges::NoteShape();
+    NoteShape();
     if (m_rect) {
         m_rect->Place();
     }
@@ -289,7 +292,7 @@ void Object::SetSiblingIndex(int index) {
     }
     std::erase(siblings, this);
     siblings.insert(siblings.begin() + index, this);
-    SceneChanges::NoteShape();
+    NoteShape();
     if (m_parent) {
         m_parent->Notify(&Component::OnChildrenChanged);
     }
@@ -353,6 +356,21 @@ void Object::MarkMoved() {
     }
 }
 
+void Object::NoteShape() {
+    SceneChanges::NoteShape();
+    StampShape();
+}
+
+// Every ancestor of a stamped object bears the same stamp, so the walk ends at the first that does. A move under
+// another parent is the one change that could break that, and it stamps the whole way up again from its object.
+void Object::StampShape() {
+    m_shapeStamp = SceneChanges::pass;
+    for (Object* ancestor = m_parent; ancestor && ancestor->m_shapeStamp != SceneChanges::pass;
+         ancestor = ancestor->m_parent) {
+        ancestor->m_shapeStamp = SceneChanges::pass;
+    }
+}
+
 void Object::UpdateMatrix() const {
     Mat4 local = glm::mat4_cast(m_localRotation);
     for (int axis = 0; axis < 3; ++axis) {
@@ -368,6 +386,8 @@ void Object::UpdateMatrix() const {
 
 RectTransform& Object::GetRect() {
     if (!m_rect) {
+        // Whatever is below an interface rectangle is left out of the world.
+        NoteShape();
         m_rect = &Add<RectTransform>();
         m_rect->m_anchoredPosition = Vec2(m_localPosition);
         m_rect->Place();
@@ -393,6 +413,7 @@ void Object::Attach(Component* component) {
 void Object::Forget(Component& component) {
     if (m_rect == &component) {
         m_rect = nullptr;
+        NoteShape();
     }
     std::erase_if(m_components, [&](const auto& owned) { return owned.get() == &component; });
 }

@@ -166,6 +166,29 @@ public:
         return found;
     }
 
+    // The number of the pass (see SceneChanges::StartPass) that was next when this object, one of its descendants,
+    // their children or their live components last changed; a pass that walked the tree later has seen the subtree as
+    // it is.
+    uint64_t ShapeStamp() const { return m_shapeStamp; }
+
+    // How far into an object its placement, flags and links reach, and its cached place in the world, for the walks
+    // over many that fetch them ahead.
+    static constexpr size_t PlacementBytes = 192;
+    static constexpr size_t WorldPlacementBytes = 112;
+
+    // Where a pass that lists things found in the tree put this subtree's share, so that a later pass can copy that
+    // share while the subtree keeps its shape. The pass that wrote it is the only one that reads it.
+    struct Listing {
+        uint64_t Pass = 0;
+        uint32_t First = 0;
+        uint32_t Count = 0;
+        // The world pass's sorting groups: the one around the subtree, and those numbered inside it, after FirstGroup.
+        int Group = 0;
+        int FirstGroup = 0;
+        int Groups = 0;
+    };
+    Listing& Listed() const { return m_listed; }
+
 private:
     friend class Component;
     friend class RectTransform;
@@ -213,32 +236,39 @@ private:
     void NotifyRectChanged() { Notify(&Component::OnRectChanged); }
     void MarkDying(std::vector<Object*>& dying);
     void MarkMoved();
+    // Counts a change of shape and stamps this object and its ancestors with it.
+    void NoteShape();
+    void StampShape();
     void UpdateMatrix() const;
     void Detach();
     void DropDetached() const;
 
-    // What every frame reads comes first, close together.
+    // What every frame reads comes first, close together: the placement, and the flags and links that moving it
+    // follows, within PlacementBytes.
     Object* m_parent = nullptr;
-    // Destroyed children stay listed, marked as detached, until the list is next looked at or the frame ends: erasing
-    // each at once would make destroying many siblings quadratic. The order of the others is kept.
-    mutable std::vector<Object*> m_children;
-    std::vector<std::shared_ptr<Component>> m_components;
-    RectTransform* m_rect = nullptr;
-    mutable int m_detachedChildren = 0;
     // If an object is marked as moved, so are all its descendants. Its parent counts the children that are not, so that
     // marking a subtree visits only those.
     mutable bool m_moved = true;
     mutable int m_stillChildren = 0;
+    mutable Mat4 m_localToWorld{1};
+    Vec3 m_localPosition{0};
+    Quat m_localRotation{1, 0, 0, 0};
+    Vec3 m_localScale{1};
+    // Destroyed children stay listed, marked as detached, until the list is next looked at or the frame ends: erasing
+    // each at once would make destroying many siblings quadratic. The order of the others is kept.
+    mutable std::vector<Object*> m_children;
+    mutable int m_detachedChildren = 0;
     bool m_active = true;
     bool m_activeInHierarchy = false;
     bool m_dormant = false;
     bool m_persistent = false;
     bool m_dying = false;
     bool m_detached = false;
-    Vec3 m_localPosition{0};
-    Quat m_localRotation{1, 0, 0, 0};
-    Vec3 m_localScale{1};
-    mutable Mat4 m_localToWorld{1};
+    // What a pass that lists the tree reads of each object, before it reads more or skips the subtree.
+    uint64_t m_shapeStamp = 0;
+    mutable Listing m_listed;
+    std::vector<std::shared_ptr<Component>> m_components;
+    RectTransform* m_rect = nullptr;
     // An object keeps itself in memory while it lives; the tree links are plain pointers.
     std::shared_ptr<Object> m_self;
     std::string m_name;

@@ -1,5 +1,6 @@
 #include "engine/scene/scheduler.h"
 
+#include "base/prefetch.h"
 #include "engine/async/time.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
@@ -115,17 +116,51 @@ void Scheduler::RunStarts() {
     unstarted.clear();
 }
 
+// The list is closed up as it is walked, each component being renumbered just before its call, so that none is visited
+// twice in a frame: with thousands in the list, a second pass over their memory costs more than the calls. What joins
+// during the walk waits for the next frame, and what leaves during it leaves a gap until then.
 void Scheduler::Run(Component::Phase phase, void (Component::*hook)()) {
+    // As far into a component as most hooks read.
+    constexpr size_t ComponentBytes = 448;
+    constexpr size_t FetchedChildren = 4;
     RunStarts();
     std::vector<Component*>& list = phases[phase];
-    for (size_t i = 0, count = list.size(); i < count; ++i) {
-        if (Component* component = list[i]) {
-            component->Call(hook);
+    const size_t count = list.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        // A hook reads at least its component and its object, and moving that object marks its first children; each
+        // lies anywhere. They are fetched in stages, each one's address read from what the stage before fetched.
+        if (i + 3 < count && list[i + 3]) {
+            Prefetch(list[i + 3], ComponentBytes);
+        }
+        if (i + 2 < count && list[i + 2]) {
+            Prefetch(list[i + 2]->m_owner, Object::PlacementBytes);
+        }
+        if (i + 1 < count && list[i + 1]) {
+            Prefetch(list[i + 1]->m_owner->m_children.data(), FetchedChildren * sizeof(Object*));
+        }
+        Component* component = list[i];
+        if (!component) {
+            continue;
+        }
+        const std::vector<Object*>& children = component->m_owner->m_children;
+        for (size_t child = 0; child < std::min(children.size(), FetchedChildren); ++child) {
+            Prefetch(children[child], Object::PlacementBytes);
+        }
+        if (kept != i) {
+            list[kept] = component;
+            list[i] = nullptr;
+            component->m_slots[phase] = static_cast<int>(kept);
+        }
+        ++kept;
+        component->Call(hook);
+    }
+    for (size_t i = count; i < list.size(); ++i) {
+        if (Component* joined = list[i]) {
+            list[i] = nullptr;
+            list[kept] = joined;
+            joined->m_slots[phase] = static_cast<int>(kept++);
         }
     }
-    if (std::erase(list, nullptr) > 0) {
-        for (size_t i = 0; i < list.size(); ++i) {
-            list[i]->m_slots[phase] = static_cast<int>(i);
-        }
-    }
+    list.resize(kept);
 }

@@ -6,6 +6,8 @@
 #include "engine/scene/screen.h"
 #include "support/engine_test.h"
 
+#include <random>
+
 namespace {
 
 constexpr Color Red = Color::Hex(0xff0000);
@@ -90,6 +92,98 @@ TEST_F(WorldTest, ASortingGroupSortsAsOne) {
     EXPECT_EQ(Seen(), 0x0000ff);
     group.m_sortingOrder = 6;
     EXPECT_EQ(Seen(), 0x00ff00);
+}
+
+// Where and in what colour each vertex is, in the order drawn.
+std::vector<std::tuple<float, float, Pixel>> Drawn(Renderer& renderer) {
+    std::vector<std::tuple<float, float, Pixel>> drawn;
+    for (const Vertex& vertex : renderer.List().Finish().Vertices) {
+        drawn.emplace_back(vertex.X, vertex.Y, vertex.Tint);
+    }
+    return drawn;
+}
+
+// Growing, pruning, moving, hiding, reordering and regrouping a tree at random: after every frame the kept list of
+// renderers draws exactly what one collected from nothing does.
+TEST_F(WorldTest, AKeptListDrawsAsAFreshOneThroughEveryChange) {
+    for (uint32_t seed = 1; seed <= 4; ++seed) {
+        std::mt19937 random(seed);
+        const auto chance = [&](int outOf) { return random() % outOf == 0; };
+        const auto pick = [&](std::vector<Ref<Object>>& objects) -> Object& {
+            std::erase_if(objects, [](const Ref<Object>& object) { return !object; });
+            return *objects[random() % objects.size()];
+        };
+        const auto add = [&](Object& parent) -> Object& {
+            Object& child = parent.AddChild("Square");
+            child.SetLocalPosition(Vec3(random() % 7 - 3.0f, random() % 7 - 3.0f, chance(3) ? -0.5f : 0));
+            const Color color = Color::Hex(random() & 0xffffff);
+            const int count = chance(4) ? 2 : 1;
+            for (int i = 0; i < count; ++i) {
+                child.Add<SpriteRenderer>(nullptr, static_cast<int>(random() % 3), color).m_size = Vec2(1 + i);
+            }
+            return child;
+        };
+        m_world.DestroyChildrenNow();
+        std::vector<Ref<Object>> objects{m_world};
+        std::vector<Ref<Component>> components;
+        for (int frame = 0; frame < 150; ++frame) {
+            for (int change = random() % 4; change >= 0; --change) {
+                Object& object = pick(objects);
+                switch (random() % 12) {
+                case 0:
+                case 1: objects.emplace_back(add(object)); break;
+                case 2: objects.emplace_back(add(add(object))); break;
+                case 3:
+                    if (&object != &m_world && objects.size() > 30) {
+                        chance(2) ? object.DestroyNow() : object.Destroy();
+                    }
+                    break;
+                case 4:
+                    if (&object != &m_world) {
+                        object.SetActive(!object.IsActive());
+                    }
+                    break;
+                case 5:
+                    if (auto* renderer = object.Find<SpriteRenderer>()) {
+                        renderer->SetEnabled(!renderer->IsEnabled());
+                    }
+                    break;
+                case 6: object.SetSiblingIndex(static_cast<int>(random() % 4)); break;
+                case 7:
+                    if (Object& parent = pick(objects); &object != &m_world && !parent.IsWithin(object)) {
+                        object.SetParent(&parent, Keep::World);
+                    }
+                    break;
+                case 8: components.emplace_back(object.Add<SortingGroup>(static_cast<int>(random() % 3))); break;
+                case 9:
+                    if (std::erase_if(components, [](const Ref<Component>& group) { return !group; });
+                        !components.empty()) {
+                        components[random() % components.size()]->RemoveNow();
+                    }
+                    break;
+                case 10:
+                    if (auto* renderer = object.Find<WorldRenderer>()) {
+                        renderer->m_sortingOrder = static_cast<int>(random() % 3);
+                    }
+                    break;
+                default:
+                    if (chance(8) && object.ChildCount() == 0) {
+                        object.GetRect();
+                    } else {
+                        object.SetLocalPosition(Vec3(Vec2(object.LocalPosition()), chance(2) ? -0.5f : 0));
+                    }
+                    break;
+                }
+            }
+            Step();
+            m_renderer.Build();
+            const auto kept = Drawn(m_renderer);
+            m_renderer.SetKeeping(false);
+            m_renderer.Build();
+            ASSERT_EQ(kept, Drawn(m_renderer)) << "seed " << seed << ", frame " << frame;
+            m_renderer.SetKeeping(true);
+        }
+    }
 }
 
 TEST_F(WorldTest, SpritesFlipAroundTheirPivotAndLightUpEvenWhereDark) {

@@ -1,6 +1,7 @@
 #include "engine/async/random.h"
 #include "engine/async/time.h"
 #include "engine/frame_loop.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game/battle/arena_fixture.h"
 #include "game/battle/generator/level_generator.h"
@@ -47,8 +48,8 @@ class SoakTest : public ArenaTest {
 protected:
     static constexpr float MaxGameSeconds = 1200;
 
-    // `fixedStep` replaces the random frame rate.
-    void Play(int seed, std::optional<float> fixedStep = std::nullopt) {
+    // `fixedStep` replaces the random frame rate. `eachFrame` runs after every frame of the battle.
+    void Play(int seed, std::optional<float> fixedStep = std::nullopt, const std::function<void()>& eachFrame = {}) {
         // Logging in takes any number of frames, and a seed's battle must not depend on when the fixed steps fall.
         FrameLoop::Step(1.25f * Time::FixedDelta - std::fmod(Time::Now(), Time::FixedDelta));
         Random::Seed(seed);
@@ -71,6 +72,9 @@ protected:
             ASSERT_NO_FATAL_FAILURE(CheckProjectiles());
             Fingerprint();
             ++m_frames;
+            if (eachFrame) {
+                ASSERT_NO_FATAL_FAILURE(eachFrame());
+            }
         }
         m_wins += Hero().IsAlive();
         // Half of the battles are left in the middle of their ending.
@@ -172,6 +176,29 @@ TEST_F(SoakTest, FixedStepBattlesEndInTheSameState) {
     EXPECT_EQ(m_wins, 3);
     EXPECT_EQ(m_frames, 6754);
     EXPECT_EQ(m_hash, 0xaace23a8b9f3a77c);
+}
+
+// Projectiles come and go in every frame, and the drawing keeps the rest of the scene's renderers through that: each
+// frame of a battle shows what one built from nothing would.
+TEST_F(SoakTest, EachFrameOfABattleDrawsAsIfBuiltAnew) {
+    Renderer renderer;
+    const auto drawn = [&renderer] {
+        renderer.Build();
+        std::vector<std::tuple<float, float, Pixel>> vertices;
+        for (const Vertex& vertex : renderer.List().Finish().Vertices) {
+            vertices.emplace_back(vertex.X, vertex.Y, vertex.Tint);
+        }
+        return vertices;
+    };
+    int frame = 0;
+    Play(2, 1.0f / 60, [&] {
+        const auto kept = drawn();
+        renderer.SetKeeping(false);
+        ASSERT_EQ(kept, drawn()) << "frame " << frame;
+        renderer.SetKeeping(true);
+        ++frame;
+    });
+    EXPECT_GT(frame, 300);
 }
 
 } // namespace

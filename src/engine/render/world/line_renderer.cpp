@@ -1,5 +1,6 @@
 #include "engine/render/world/line_renderer.h"
 
+#include "base/prefetch.h"
 #include "engine/async/time.h"
 #include "engine/render/quality.h"
 #include "engine/render/world/camera.h"
@@ -134,6 +135,10 @@ void TrailRenderer::Expire(double now) {
     if (m_points.size() == 1) {
         m_points.front().Time = std::max(m_points.front().Time, now - m_time);
     }
+}
+
+void TrailRenderer::FetchAhead() const {
+    Prefetch(m_points.data(), m_points.size() * sizeof(Point));
 }
 
 void TrailRenderer::Draw(DrawList& list, const WorldView& view) {

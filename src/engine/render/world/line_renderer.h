@@ -54,6 +54,7 @@ public:
     int PointCount() const { return static_cast<int>(m_points.size()); }
 
     void Draw(DrawList& list, const WorldView& view) override;
+    void FetchAhead() const override;
 
 protected:
     void OnDisable() override { Clear(); }

@@ -13,6 +13,8 @@ public:
     int m_sortingOrder = 0;
 
     virtual void Draw(DrawList& list, const WorldView& view) = 0;
+    // Asks for the memory beyond the renderer and its object that Draw will read, a little before it is called.
+    virtual void FetchAhead() const {}
 };
 
 // Sorts the renderers on and below its object among themselves, and then as one thing among all others.

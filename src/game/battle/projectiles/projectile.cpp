@@ -1,5 +1,6 @@
 #include "game/battle/projectiles/projectile.h"
 
+#include "base/prefetch.h"
 #include "engine/animation/animation.h"
 #include "engine/async/time.h"
 #include "engine/render/world/line_renderer.h"
@@ -68,6 +69,10 @@ void Projectile::Destroy() {
 }
 
 void Projectile::OnFrame() {
+    // A bounce or a hit reads these, which lie elsewhere in memory; the cast gives them time to arrive.
+    Prefetch(m_visual.GetLife().get(), sizeof(bool));
+    Prefetch(m_trail.GetLife().get(), sizeof(bool));
+    Prefetch(m_onHitEffects.data(), m_onHitEffects.size() * sizeof(ProjectileEffect));
     ResolveCollisions(Owner().Position(), m_velocity * m_spawner->SpeedMultiplier() * Time::Delta(), 1);
     if (IsEnabled() && !PlayArea::Instance->IsInside(Owner().Position())) {
         m_game->RemoveProjectile(*this);
