@@ -38,11 +38,30 @@ void Renderer::SetKeeping(bool keeping) {
     m_list.SetKeeping(keeping);
 }
 
+void Renderer::Refill() {
+    m_list.GetAtlas().Refill();
+    m_built.reset();
+    m_textureSet.reset();
+}
+
 void Renderer::Present(Window& window, int maxFrameRate) {
+    Atlas& atlas = m_list.GetAtlas();
+    if (!atlas.HasAllPixels() && m_textureSet != window.TextureSet()) {
+        // The graphics device was lost, or this is another window.
+        Refill();
+        Build(DrawList::Sizes::WhenSteady);
+    }
     window.Present(m_list.Finish(), maxFrameRate);
+    if (window.KeepsTextures()) {
+        atlas.DiscardPixels();
+        m_textureSet = window.TextureSet();
+    }
 }
 
 Bitmap Renderer::Screenshot() {
+    if (!m_list.GetAtlas().HasAllPixels()) {
+        Refill();
+    }
     Build(DrawList::Sizes::AlwaysExact);
     return Rasterizer::Draw(m_list.Finish());
 }
