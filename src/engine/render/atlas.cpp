@@ -51,7 +51,7 @@ void Atlas::BeginFrame() {
     }
     const bool crowded = PageCount() == m_pageLimit && m_pageHeights.back() > TidiedAbove &&
                          m_frame > m_clearedInFrame + FramesBetweenTidying;
-    if (PageCount() > m_pageLimit || crowded) {
+    if (PageCount() > m_pageLimit || crowded || m_refilling) {
         Clear();
     }
 }
@@ -68,6 +68,7 @@ void Atlas::Clear() {
         texture.Changed.clear();
     }
     m_hasAllPixels = true;
+    m_refilling = false;
     m_clearedInFrame = m_frame;
     m_generation = ++lastGeneration;
 }

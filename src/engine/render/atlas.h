@@ -82,8 +82,11 @@ public:
     void DiscardPixels();
     // Whether the pages still hold every picture that is placed in them, as drawing them in software needs.
     bool HasAllPixels() const { return m_hasAllPixels; }
-    // Empties the pages, so that what is in use is placed and painted again.
-    void Refill() { Clear(); }
+    // Empties the pages as the next frame begins, so that what is in use is placed and painted again.
+    void Refill() { m_refilling = true; }
+    // Whether this frame has opened a page that the next one will empty again, though it did not begin empty itself:
+    // built again after Refill, it would need fewer pages.
+    bool HasOverflowed() const { return PageCount() > m_pageLimit && m_clearedInFrame != m_frame; }
 
 private:
     struct KeyHash {
@@ -124,4 +127,5 @@ private:
     int m_pageLimit = PageBudget;
     uint32_t m_generation = 0;
     bool m_hasAllPixels = true;
+    bool m_refilling = false;
 };

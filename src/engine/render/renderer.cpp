@@ -46,8 +46,10 @@ void Renderer::Refill() {
 
 void Renderer::Present(Window& window, int maxFrameRate) {
     Atlas& atlas = m_list.GetAtlas();
-    if (!atlas.HasAllPixels() && m_textureSet != window.TextureSet()) {
-        // The graphics device was lost, or this is another window.
+    // The graphics device was lost, or this is another window. Or a page is about to be made on the card, and its
+    // memory taken, for one frame only.
+    const bool lost = !atlas.HasAllPixels() && m_textureSet != window.TextureSet();
+    if (lost || (window.KeepsTextures() && atlas.HasOverflowed())) {
         Refill();
         Build(DrawList::Sizes::WhenSteady);
     }

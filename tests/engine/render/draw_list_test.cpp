@@ -244,9 +244,42 @@ TEST_F(DrawListTest, PagesCopiedToTheCardAreGivenBackAndPaintedAgainWhenNeeded) 
     EXPECT_FALSE(std::ranges::all_of(atlas.Textures()[0].Image.Pixels, isClear));
 
     atlas.Refill();
-    EXPECT_TRUE(atlas.HasAllPixels());
     draw(10);
+    EXPECT_TRUE(atlas.HasAllPixels());
     EXPECT_TRUE(m_shot.Pixels == original.Pixels);
+}
+
+TEST_F(DrawListTest, AFrameThatOverflowsWithPicturesOfEarlierOnesCanBeBuiltAgainOnOnePage) {
+    Atlas atlas;
+    const auto add = [&](uint32_t source) {
+        return atlas.Add({.Width = 1000, .Height = 1000, .Source = source}, 1000, 1000, AtlasEdge::Hard,
+                         [] { return Bitmap(1000, 1000); });
+    };
+    // Four frames, each showing another picture that takes a quarter of a page.
+    for (uint32_t source = 1; source <= 4; ++source) {
+        atlas.BeginFrame();
+        EXPECT_FALSE(atlas.HasOverflowed());
+        add(source);
+    }
+    atlas.BeginFrame();
+    add(5);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_TRUE(atlas.HasOverflowed());
+
+    atlas.Refill();
+    atlas.BeginFrame();
+    EXPECT_EQ(add(5).Page, 0);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_FALSE(atlas.Find({.Width = 1000, .Height = 1000, .Source = 1}));
+
+    // What one frame needs by itself is no overflow.
+    atlas.Refill();
+    atlas.BeginFrame();
+    for (uint32_t source = 1; source <= 5; ++source) {
+        add(source);
+    }
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_FALSE(atlas.HasOverflowed());
 }
 
 } // namespace
