@@ -72,6 +72,10 @@ struct Bitmap {
     Pixel& At(int x, int y) { return Pixels[static_cast<size_t>(y) * Width + x]; }
     const Pixel& At(int x, int y) const { return Pixels[static_cast<size_t>(y) * Width + x]; }
 
+    // Makes every pixel clear, and gives the memory of the whole system pages among them back to the system: like a
+    // bitmap that has just been made, it takes memory again only where it is painted.
+    void Clear();
+
     int Width = 0;
     int Height = 0;
     std::vector<Pixel, ClearedAllocator<Pixel>> Pixels;

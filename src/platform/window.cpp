@@ -21,6 +21,7 @@ constexpr int TitleBarHeight = 48;
 constexpr int DefaultRefreshRate = 60;
 
 std::string privateClipboard;
+uint64_t lastTextureSet = 0;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -113,7 +114,7 @@ std::optional<PointerButton> ToButton(int button) {
 
 } // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : m_textureSet(++lastTextureSet) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
@@ -247,6 +248,7 @@ void Window::UploadTextures(const Picture& picture) {
 void Window::DestroyTextures() {
     std::ranges::for_each(m_textures, SDL_DestroyTexture);
     m_textures.clear();
+    m_textureSet = ++lastTextureSet;
 }
 
 void Window::DrawOnCard(const Picture& picture) {

@@ -3,6 +3,7 @@
 #include "platform/host_event.h"
 
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,13 @@ public:
     // one to the next, drawing and presenting included, at the display's rate or at `maxFrameRate` if that is lower.
     void Present(const Picture& picture, int maxFrameRate = 0);
 
+    // Whether the graphics card keeps a copy of the textures, so that a picture's textures need hold only the areas
+    // that have changed since it was last presented. A window drawn in software needs them whole.
+    bool KeepsTextures() const { return m_renderer != nullptr; }
+    // Names the copies on the card, and changes when they are lost with the graphics device and made again whole.
+    // Distinct across windows.
+    uint64_t TextureSet() const { return m_textureSet; }
+
 private:
     void Close();
     void Measure();
@@ -58,6 +66,7 @@ private:
     int m_width = 0;
     int m_height = 0;
     float m_pixelsPerPoint = 1;
+    uint64_t m_textureSet = 0;
     bool m_minimized = false;
     std::chrono::steady_clock::time_point m_nextFrame;
 };

@@ -51,7 +51,7 @@ void Atlas::BeginFrame() {
     }
     const bool crowded = PageCount() == m_pageLimit && m_pageHeights.back() > TidiedAbove &&
                          m_frame > m_clearedInFrame + FramesBetweenTidying;
-    if (PageCount() > m_pageLimit || crowded) {
+    if (PageCount() > m_pageLimit || crowded || m_refilling) {
         Clear();
     }
 }
@@ -63,9 +63,12 @@ void Atlas::Clear() {
     m_jobs.clear();
     // The pages beyond the first are made again when they are needed.
     m_textures.resize(std::min<size_t>(m_textures.size(), 1));
+    m_painted.resize(m_textures.size());
     for (Texture& texture : m_textures) {
         texture.Changed.clear();
     }
+    m_hasAllPixels = true;
+    m_refilling = false;
     m_clearedInFrame = m_frame;
     m_generation = ++lastGeneration;
 }
@@ -141,12 +144,24 @@ bool Atlas::IsSteady(const AtlasKey& key) {
 std::span<Texture> Atlas::Textures() {
     while (std::ssize(m_textures) < PageCount()) {
         m_textures.push_back({Bitmap(PageSize, PageSize), {}});
+        m_painted.push_back(false);
     }
     for (const Job& job : m_jobs) {
         Paint(job);
     }
     m_jobs.clear();
     return m_textures;
+}
+
+void Atlas::DiscardPixels() {
+    for (size_t page = 0; page < m_textures.size(); ++page) {
+        Texture& texture = m_textures[page];
+        if (m_painted[page] && texture.Changed.empty()) {
+            texture.Image.Clear();
+            m_painted[page] = false;
+            m_hasAllPixels = false;
+        }
+    }
 }
 
 void Atlas::Paint(const Job& job) {
@@ -165,4 +180,5 @@ void Atlas::Paint(const Job& job) {
         target[width] = hard ? target[width - 1] : Pixel();
     }
     texture.Changed.push_back({x - 1, y - 1, width + 2, height + 2});
+    m_painted[job.Page] = true;
 }

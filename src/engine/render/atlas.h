@@ -77,6 +77,17 @@ public:
     // Paints what is outstanding.
     std::span<Texture> Textures();
 
+    // For a window that keeps the pages on the graphics card: gives back the memory of the pages whose changes it has
+    // copied. From then on only what is painted later is held, until that is copied too.
+    void DiscardPixels();
+    // Whether the pages still hold every picture that is placed in them, as drawing them in software needs.
+    bool HasAllPixels() const { return m_hasAllPixels; }
+    // Empties the pages as the next frame begins, so that what is in use is placed and painted again.
+    void Refill() { m_refilling = true; }
+    // Whether this frame has opened a page that the next one will empty again, though it did not begin empty itself:
+    // built again after Refill, it would need fewer pages.
+    bool HasOverflowed() const { return PageCount() > m_pageLimit && m_clearedInFrame != m_frame; }
+
 private:
     struct KeyHash {
         size_t operator()(const AtlasKey& key) const;
@@ -108,9 +119,13 @@ private:
     std::vector<int> m_pageHeights;
     std::vector<Job> m_jobs;
     std::vector<Texture> m_textures;
+    // Whether a page has been painted since its memory was last given back.
+    std::vector<bool> m_painted;
     std::vector<Sighting> m_sightings;
     int64_t m_frame = 0;
     int64_t m_clearedInFrame = 0;
     int m_pageLimit = PageBudget;
     uint32_t m_generation = 0;
+    bool m_hasAllPixels = true;
+    bool m_refilling = false;
 };

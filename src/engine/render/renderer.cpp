@@ -39,11 +39,32 @@ void Renderer::SetKeeping(bool keeping) {
     m_world.SetKeeping(keeping);
 }
 
+void Renderer::Refill() {
+    m_list.GetAtlas().Refill();
+    m_built.reset();
+    m_textureSet.reset();
+}
+
 void Renderer::Present(Window& window, int maxFrameRate) {
+    Atlas& atlas = m_list.GetAtlas();
+    // The graphics device was lost, or this is another window. Or a page is about to be made on the card, and its
+    // memory taken, for one frame only.
+    const bool lost = !atlas.HasAllPixels() && m_textureSet != window.TextureSet();
+    if (lost || (window.KeepsTextures() && atlas.HasOverflowed())) {
+        Refill();
+        Build(DrawList::Sizes::WhenSteady);
+    }
     window.Present(m_list.Finish(), maxFrameRate);
+    if (window.KeepsTextures()) {
+        atlas.DiscardPixels();
+        m_textureSet = window.TextureSet();
+    }
 }
 
 Bitmap Renderer::Screenshot() {
+    if (!m_list.GetAtlas().HasAllPixels()) {
+        Refill();
+    }
     Build(DrawList::Sizes::AlwaysExact);
     return Rasterizer::Draw(m_list.Finish());
 }

@@ -15,7 +15,8 @@ public:
     // Collects the main camera's view of the world, and the canvases over it. While nothing has changed that would
     // change the picture, the last one stands.
     void Build() { Build(DrawList::Sizes::WhenSteady); }
-    // Shows what was last built, and waits for the next frame's turn (see Window::Present).
+    // Shows what was last built, and waits for the next frame's turn (see Window::Present). Where the graphics card
+    // keeps the atlas, its pages are held in memory only until they are copied there.
     void Present(Window& window, int maxFrameRate = 0);
 
     // These build the frame anew, with everything as sharp as it is once it has stood still.
@@ -41,9 +42,13 @@ private:
     };
 
     void Build(DrawList::Sizes sizes);
+    // Places and paints every picture in use again, as drawing needs when the pages no longer hold them all.
+    void Refill();
 
     DrawList m_list;
     WorldPass m_world;
     std::optional<Built> m_built;
+    // The copies on the card that alone hold some of the pictures, if any.
+    std::optional<uint64_t> m_textureSet;
     bool m_keeping = true;
 };

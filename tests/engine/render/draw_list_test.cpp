@@ -210,4 +210,76 @@ TEST_F(DrawListTest, PicturesOfMixedSizesShareOnePageAndGarbageIsDropped) {
     EXPECT_LE(atlas.Textures().size(), 1u);
 }
 
+// What a window whose graphics card keeps the pages does after each frame: copies the changes and forgets them.
+void CopyToCard(Atlas& atlas) {
+    for (Texture& texture : atlas.Textures()) {
+        texture.Changed.clear();
+    }
+}
+
+TEST_F(DrawListTest, PagesCopiedToTheCardAreGivenBackAndPaintedAgainWhenNeeded) {
+    const auto draw = [this](float x) {
+        Begin();
+        m_list.AddSprite(WhiteSquare(), {{x, 10}, {x + 20, 30}}, {});
+        m_list.AddRect({{40, 40}, {60, 60}}, {}, {Color{1, 0, 0, 1}});
+        Rasterize();
+    };
+    draw(10);
+    const Bitmap original = m_shot;
+    Atlas& atlas = m_list.GetAtlas();
+
+    // What the card has not copied yet is kept.
+    atlas.DiscardPixels();
+    EXPECT_TRUE(atlas.HasAllPixels());
+    CopyToCard(atlas);
+    atlas.DiscardPixels();
+    EXPECT_FALSE(atlas.HasAllPixels());
+    const auto isClear = [](const Pixel& pixel) { return pixel == Pixel(); };
+    EXPECT_TRUE(std::ranges::all_of(atlas.Textures()[0].Image.Pixels, isClear));
+
+    // A picture placed later is held until it is copied in turn.
+    Begin();
+    m_list.AddSprite(WhiteSquare(), {{0, 0}, {33, 33}}, {});
+    EXPECT_EQ(atlas.Textures()[0].Changed.size(), 1u);
+    EXPECT_FALSE(std::ranges::all_of(atlas.Textures()[0].Image.Pixels, isClear));
+
+    atlas.Refill();
+    draw(10);
+    EXPECT_TRUE(atlas.HasAllPixels());
+    EXPECT_TRUE(m_shot.Pixels == original.Pixels);
+}
+
+TEST_F(DrawListTest, AFrameThatOverflowsWithPicturesOfEarlierOnesCanBeBuiltAgainOnOnePage) {
+    Atlas atlas;
+    const auto add = [&](uint32_t source) {
+        return atlas.Add({.Width = 1000, .Height = 1000, .Source = source}, 1000, 1000, AtlasEdge::Hard,
+                         [] { return Bitmap(1000, 1000); });
+    };
+    // Four frames, each showing another picture that takes a quarter of a page.
+    for (uint32_t source = 1; source <= 4; ++source) {
+        atlas.BeginFrame();
+        EXPECT_FALSE(atlas.HasOverflowed());
+        add(source);
+    }
+    atlas.BeginFrame();
+    add(5);
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_TRUE(atlas.HasOverflowed());
+
+    atlas.Refill();
+    atlas.BeginFrame();
+    EXPECT_EQ(add(5).Page, 0);
+    EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_FALSE(atlas.Find({.Width = 1000, .Height = 1000, .Source = 1}));
+
+    // What one frame needs by itself is no overflow.
+    atlas.Refill();
+    atlas.BeginFrame();
+    for (uint32_t source = 1; source <= 5; ++source) {
+        add(source);
+    }
+    EXPECT_EQ(atlas.PageCount(), 2);
+    EXPECT_FALSE(atlas.HasOverflowed());
+}
+
 } // namespace

@@ -138,6 +138,25 @@ TEST_F(KeptDrawingTest, AWorldSpriteIsDrawnAnewInEveryFrame) {
     EXPECT_FALSE(after == before);
 }
 
+// As a window does whose graphics card keeps the atlas: its pages are held only until they are copied there.
+TEST_F(KeptDrawingTest, AScreenshotIsTheSameOnceThePagesAreOnlyOnTheCard) {
+    for (int i = 0; i < SettlingFrames; ++i) {
+        Frame();
+    }
+    const Bitmap before = m_renderer.Screenshot();
+    Frame();
+    Atlas& atlas = m_renderer.List().GetAtlas();
+    for (Texture& texture : atlas.Textures()) {
+        texture.Changed.clear();
+    }
+    atlas.DiscardPixels();
+    ASSERT_FALSE(atlas.HasAllPixels());
+
+    EXPECT_TRUE(m_renderer.Screenshot().Pixels == before.Pixels);
+    EXPECT_TRUE(atlas.HasAllPixels());
+    EXPECT_EQ(Frame(), Fresh());
+}
+
 struct Change {
     const char* Name;
     std::function<void(KeptDrawingTest&)> Make;
