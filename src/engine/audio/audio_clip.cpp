@@ -94,11 +94,36 @@ Ptr<const AudioClip> AudioClip::Load(std::string_view name) {
 
 std::vector<int16_t> AudioClip::ReadSamples() const {
     std::vector<int16_t> samples(m_frames * Channels);
-    std::ifstream file(m_path, std::ios::binary);
-    file.seekg(static_cast<std::streamoff>(m_dataOffset));
-    if (!file.read(reinterpret_cast<char*>(samples.data()), static_cast<std::streamsize>(samples.size() * 2))) {
-        Log::Error("The sound '{}' can no longer be read", Name());
+    size_t next = 0;
+    if (ReadOn(next, false, samples) < m_frames) {
         return {};
     }
     return samples;
+}
+
+size_t AudioClip::ReadOn(size_t& next, bool loop, std::span<int16_t> samples) const {
+    const size_t wanted = samples.size() / Channels;
+    std::ifstream file;
+    size_t read = 0;
+    while (read < wanted) {
+        if (next >= m_frames) {
+            if (!loop || m_frames == 0) {
+                break;
+            }
+            next = 0;
+        }
+        if (!file.is_open()) {
+            file.open(m_path, std::ios::binary);
+        }
+        const size_t count = std::min(wanted - read, m_frames - next);
+        file.seekg(static_cast<std::streamoff>(m_dataOffset + next * FrameBytes));
+        if (!file.read(reinterpret_cast<char*>(samples.data() + read * Channels),
+                       static_cast<std::streamsize>(count * FrameBytes))) {
+            Log::Error("The sound '{}' can no longer be read", Name());
+            return 0;
+        }
+        next += count;
+        read += count;
+    }
+    return read;
 }

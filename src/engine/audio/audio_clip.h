@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 // A sound in a file of 16-bit stereo samples. Finding it reads only the file's header: the samples are read when a
@@ -24,9 +25,14 @@ public:
     static std::unique_ptr<AudioClip> Open(std::string name, const std::filesystem::path& path);
 
     int SampleRate() const { return m_sampleRate; }
+    size_t Frames() const { return m_frames; }
     float Length() const { return static_cast<float>(m_frames) / static_cast<float>(m_sampleRate); }
     // Left and right in turn. Empty, and logged, if the file can no longer be read as it was found.
     std::vector<int16_t> ReadSamples() const;
+    // Fills `samples` from frame `next` on, going round to the start if `loop`, and moves `next` past what it read.
+    // Gives the frames read: fewer at the end of a clip that does not loop, and none, logged, if the file can no
+    // longer be read.
+    size_t ReadOn(size_t& next, bool loop, std::span<int16_t> samples) const;
 
 private:
     std::filesystem::path m_path;

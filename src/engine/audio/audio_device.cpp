@@ -5,6 +5,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <dlfcn.h>
 
 #include <cstdlib>
@@ -43,8 +44,10 @@ struct AudioDevice::Context {
 };
 
 AudioDevice::AudioDevice() : m_context(std::make_unique<Context>()) {
-    // The limiter keeps a pile of simultaneous hits from clipping.
-    constexpr ALCint Attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0};
+    // The limiter keeps a pile of simultaneous hits from clipping. No effects are used, and each of their sends would
+    // cost every voice memory.
+    constexpr ALCint Attributes[] = {
+        ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     QuietenSoundLibraries();
     m_context->Device = alcOpenDevice(nullptr);
     m_context->Handle = m_context->Device ? alcCreateContext(m_context->Device, Attributes) : nullptr;
@@ -72,8 +75,14 @@ AudioDevice::Channel AudioDevice::Play(const AudioClip& clip, float gain, float 
         alGenSources(1, &source);
     }
     if (source != 0) {
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
-        alSourcei(source, AL_LOOPING, loop);
+        const bool streamed = clip.Length() > StreamedSeconds;
+        if (streamed) {
+            StartStream(source, clip, loop);
+        } else {
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+        }
+        // A stream goes round by being read on.
+        alSourcei(source, AL_LOOPING, loop && !streamed);
         alSourcef(source, AL_PITCH, pitch);
         alSourcef(source, AL_GAIN, gain);
         alSourcePlay(source);
@@ -99,8 +108,56 @@ void AudioDevice::Release(Channel channel) {
     if (channel != 0) {
         alSourceStop(channel);
         alSourcei(channel, AL_BUFFER, 0);
+        if (const auto stream = m_streams.find(channel); stream != m_streams.end()) {
+            alDeleteBuffers(Stream::BufferCount, stream->second.Buffers.data());
+            m_streams.erase(stream);
+        }
         m_idle.push_back(channel);
     }
+}
+
+void AudioDevice::Update() {
+    for (auto& [channel, stream] : m_streams) {
+        ALint played = 0;
+        alGetSourcei(channel, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0; --played) {
+            ALuint buffer = 0;
+            alSourceUnqueueBuffers(channel, 1, &buffer);
+            Queue(channel, stream, buffer);
+        }
+        // A frame that took longer than the queue lasts let it run dry; it goes on from there.
+        ALint state = AL_STOPPED;
+        ALint queued = 0;
+        alGetSourcei(channel, AL_SOURCE_STATE, &state);
+        alGetSourcei(channel, AL_BUFFERS_QUEUED, &queued);
+        if (state == AL_STOPPED && queued > 0) {
+            alSourcePlay(channel);
+        }
+    }
+}
+
+void AudioDevice::StartStream(Channel channel, const AudioClip& clip, bool loop) {
+    Stream& stream = m_streams.insert_or_assign(channel, Stream{.Clip = &clip, .Loop = loop}).first->second;
+    alGenBuffers(Stream::BufferCount, stream.Buffers.data());
+    for (const ALuint buffer : stream.Buffers) {
+        Queue(channel, stream, buffer);
+    }
+}
+
+void AudioDevice::Queue(Channel channel, Stream& stream, unsigned buffer) {
+    const AudioClip& clip = *stream.Clip;
+    const auto frames = static_cast<size_t>(static_cast<float>(clip.SampleRate()) * Stream::BufferSeconds);
+    m_chunk.resize(frames * AudioClip::Channels);
+    const size_t read = clip.ReadOn(stream.Next, stream.Loop, m_chunk);
+    if (read == 0) {
+        // At its end, or its file has gone: it plays out what is queued.
+        stream.Loop = false;
+        stream.Next = clip.Frames();
+        return;
+    }
+    alBufferData(buffer, AL_FORMAT_STEREO16, m_chunk.data(),
+                 static_cast<ALsizei>(read * AudioClip::Channels * sizeof(int16_t)), clip.SampleRate());
+    alSourceQueueBuffers(channel, 1, &buffer);
 }
 
 unsigned AudioDevice::BufferOf(const AudioClip& clip) {

@@ -74,6 +74,9 @@ bool AudioSource::IsPlaying() const {
 }
 
 void AudioSource::UpdateAll() {
+    if (device) {
+        device->Update();
+    }
     StopVoices(
         [](const Voice& voice) { return Time::UnscaledNow() >= voice.End && !device->IsSounding(voice.Channel); });
     for (Voice& voice : voices) {

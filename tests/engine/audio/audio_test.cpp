@@ -1,8 +1,11 @@
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 
 #include "engine/async/time.h"
 #include "support/engine_test.h"
 #include "support/wav_file.h"
+
+#include <AL/al.h>
 
 namespace {
 
@@ -88,6 +91,51 @@ TEST_F(AudioTest, AFileIsReadAsFarAsItHoldsSamplesOfTheOneKindPlayed) {
     std::filesystem::resize_file(path, 50);
     EXPECT_THAT(clip->ReadSamples(), testing::IsEmpty());
     EXPECT_THAT(m_log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("can no longer be read")));
+}
+
+// A long clip is read a little at a time: the pieces must follow on, and go round to the start where it loops.
+TEST_F(AudioTest, ReadingOnFollowsOnAndGoesRoundOnlyWhereItLoops) {
+    const auto path = m_dataFolder.Path() / "sound.wav";
+    WavFile().Write(path);
+    const std::unique_ptr<AudioClip> clip = AudioClip::Open("four frames", path);
+    const auto frames = [](std::span<const int16_t> samples, size_t count) {
+        std::vector<int> firsts;
+        for (size_t i = 0; i < count; ++i) {
+            firsts.push_back((samples[2 * i] - WavFile::Sample(0)) / 2);
+        }
+        return firsts;
+    };
+    for (const bool loop : {true, false}) {
+        size_t next = 0;
+        std::vector<int> read;
+        std::array<int16_t, 3 * AudioClip::Channels> piece{};
+        for (int i = 0; i < 4; ++i) {
+            const size_t count = clip->ReadOn(next, loop, piece);
+            std::ranges::copy(frames(piece, count), std::back_inserter(read));
+        }
+        const std::vector once = {0, 1, 2, 3};
+        const std::vector thrice = {0, 1, 2, 3, 0, 1, 2, 3, 0, 1, 2, 3};
+        EXPECT_EQ(read, loop ? thrice : once);
+    }
+    EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(AudioTest, ALongClipIsStreamedAndStopsCleanly) {
+    const auto music = AudioClip::Load("music/menu");
+    ASSERT_GT(music->Length(), AudioDevice::StreamedSeconds);
+    auto& source = Object::Create("Speaker").Add<AudioSource>(music);
+    source.m_loop = true;
+    source.Play();
+    Step(10);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Stop();
+    source.Play();
+    Step();
+    EXPECT_TRUE(source.IsPlaying());
+    source.Owner().Destroy();
+    Step();
+    EXPECT_EQ(alGetError(), AL_NO_ERROR);
+    EXPECT_THAT(m_log.TakeErrors(), testing::IsEmpty());
 }
 
 TEST_F(AudioTest, AnUnknownSoundIsReportedAndPlaysAsNothing) {
