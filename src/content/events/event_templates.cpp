@@ -258,15 +258,20 @@ void BuildCampaignButtonEntry(Object& root) {
                                 &EventLabelButtonPlayable::OnClick));
 }
 
+// A competition's campaign, its road, and its top three with the way to the whole ranking.
+void AddCompetitionCampaign(Object& body, EventLabelCompetitionCampaign& label) {
+    label.m_campaignLabel = Kit::CampaignCard(body, "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
+    label.m_questsList = AddRoad(body, "Road");
+    Kit::Heading(body, "Top Heading", "MI_EVENT_TOP_THREE");
+    label.m_leaderboardList = AddRanking(body, "Top Three", 3 * 124 + 20);
+    Kit::OnClick(Kit::TextButton(body, "Ranking", "MI_EVENT_RANKING", Palette::Gold, 96), label,
+                 &EventLabelCompetitionCampaign::OpenLeaderboard);
+}
+
 void BuildCampaignCompetitionEntry(Object& root) {
     Object* body = nullptr;
     auto& label = EntryFrame<EventLabelCompetitionCampaign>(root, body);
-    label.m_campaignLabel = Kit::CampaignCard(*body, "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
-    label.m_questsList = AddRoad(*body, "Road");
-    Kit::Heading(*body, "Top Heading", "MI_EVENT_TOP_THREE");
-    label.m_leaderboardList = AddRanking(*body, "Top Three", 3 * 124 + 20);
-    Kit::OnClick(Kit::TextButton(*body, "Ranking", "MI_EVENT_RANKING", Palette::Gold, 96), label,
-                 &EventLabelCompetitionCampaign::OpenLeaderboard);
+    AddCompetitionCampaign(*body, label);
 }
 
 void BuildSkillCompetitionEntry(Object& root) {
@@ -274,12 +279,7 @@ void BuildSkillCompetitionEntry(Object& root) {
     auto& label = EntryFrame<EventLabelCompetitionSkillCampaign>(root, body);
     Kit::Label(*body, "Deck Caption", "MI_SKILL_DECK", {.size = Metrics::SmallText, .color = Palette::Muted});
     label.m_deckParent = Kit::TileRow(*body, "Deck", 130, 10);
-    label.m_campaignLabel = Kit::CampaignCard(*body, "Campaign", "MI_CAMPAIGN_LEVEL_X_OF_Y");
-    label.m_questsList = AddRoad(*body, "Road");
-    Kit::Heading(*body, "Top Heading", "MI_EVENT_TOP_THREE");
-    label.m_leaderboardList = AddRanking(*body, "Top Three", 3 * 124 + 20);
-    Kit::OnClick(Kit::TextButton(*body, "Ranking", "MI_EVENT_RANKING", Palette::Gold, 96), label,
-                 &EventLabelCompetitionCampaign::OpenLeaderboard);
+    AddCompetitionCampaign(*body, label);
 }
 
 // Its states are not shown by the entry's own contents: the cards follow the event.

@@ -179,14 +179,14 @@ void GuildGiftMainLabel::RemoveGift() {
     }
 }
 
-void GuildGiftMainLabel::OnEnable() {
+void GuildGiftChestLabel::OnEnable() {
     const auto onGift = [this](const Shared<Wire::Gift>& gift) {
         if (IsOf(*gift, Placement::Main)) {
             Refresh();
         }
     };
     const auto onItem = [this](const Shared<Wire::Item>& item) {
-        if (IsKeyOrShard(*item)) {
+        if (Shows(*item)) {
             Refresh();
         }
     };
@@ -195,9 +195,13 @@ void GuildGiftMainLabel::OnEnable() {
     Observe(Guilds::OnGiftRemoved, onGift);
     Observe(Guilds::OnInventoryAdded, onItem);
     Observe(Guilds::OnInventoryChanged, onItem);
-    Observe(Guilds::OnGifts, &GuildGiftMainLabel::Refresh);
-    Observe(Guilds::OnInventory, &GuildGiftMainLabel::Refresh);
+    Observe(Guilds::OnGifts, [this] { Refresh(); });
+    Observe(Guilds::OnInventory, [this] { Refresh(); });
     Refresh();
+}
+
+bool GuildGiftMainLabel::Shows(const Wire::Item& item) const {
+    return IsKeyOrShard(item);
 }
 
 void GuildGiftIconLabel::Refresh() {
@@ -208,24 +212,8 @@ void GuildGiftIconLabel::Refresh() {
     }
 }
 
-void GuildGiftIconLabel::OnEnable() {
-    const auto onGift = [this](const Shared<Wire::Gift>& gift) {
-        if (IsOf(*gift, Placement::Main)) {
-            Refresh();
-        }
-    };
-    const auto onItem = [this](const Shared<Wire::Item>& item) {
-        if (CurrencyItemRow::GuildGiftShard && item->TypeID == CurrencyItemRow::GuildGiftShard->ID) {
-            Refresh();
-        }
-    };
-    Observe(Guilds::OnGiftAdded, onGift);
-    Observe(Guilds::OnGiftChanged, onGift);
-    Observe(Guilds::OnGiftRemoved, onGift);
-    Observe(Guilds::OnInventoryAdded, onItem);
-    Observe(Guilds::OnInventoryChanged, onItem);
-    Observe(Guilds::OnInventory, &GuildGiftIconLabel::Refresh);
-    Refresh();
+bool GuildGiftIconLabel::Shows(const Wire::Item& item) const {
+    return CurrencyItemRow::GuildGiftShard && item.TypeID == CurrencyItemRow::GuildGiftShard->ID;
 }
 
 // --- One gift.

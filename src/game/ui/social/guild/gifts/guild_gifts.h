@@ -29,8 +29,18 @@ public:
     void ShowUpgradeInfo();
 };
 
+// A label of the main chest, refreshed when its gifts change and when an item that it shows does.
+class GuildGiftChestLabel : public Component {
+public:
+    virtual void Refresh() = 0;
+
+protected:
+    void OnEnable() override;
+    virtual bool Shows(const Protocol::Guilds::Item& item) const = 0;
+};
+
 // The main chest: its level, the shards towards the next one, the keys that open it, and the opened chest to claim.
-class GuildGiftMainLabel : public Component {
+class GuildGiftMainLabel : public GuildGiftChestLabel {
 public:
     Ref<Zarn::TextLocalizer> m_textChestLevel;
     Ref<Text> m_textChestLevelProgress;
@@ -42,27 +52,27 @@ public:
     Ref<Zarn::CountdownTimer> m_expirationTimer;
     Ref<CanvasGroup> m_canvasGroup;
 
-    void Refresh();
+    void Refresh() override;
     void Claim();
     void RemoveGift();
     const Shared<Protocol::Guilds::Gift>& ShownGift() const { return m_gift; }
 
 protected:
-    void OnEnable() override;
+    bool Shows(const Protocol::Guilds::Item& item) const override;
 
 private:
     Shared<Protocol::Guilds::Gift> m_gift;
 };
 
 // The picture of the main chest at the guild's level.
-class GuildGiftIconLabel : public Component {
+class GuildGiftIconLabel : public GuildGiftChestLabel {
 public:
     Ref<Image> m_icon;
 
-    void Refresh();
+    void Refresh() override;
 
 protected:
-    void OnEnable() override;
+    bool Shows(const Protocol::Guilds::Item& item) const override;
 };
 
 class GuildGiftRewardLabel : public Component {
