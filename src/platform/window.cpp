@@ -229,9 +229,18 @@ void Window::UploadTextures(const Picture& picture) {
     }
     for (size_t i = 0; i < picture.Textures.size(); ++i) {
         auto& [image, changed] = picture.Textures[i];
-        if (i == m_textures.size()) {
-            m_textures.push_back(SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                                   image.Width, image.Height));
+        int width = 0, height = 0;
+        if (i < m_textures.size()) {
+            SDL_QueryTexture(m_textures[i], nullptr, nullptr, &width, &height);
+        }
+        if (width != image.Width || height != image.Height) {
+            if (i < m_textures.size()) {
+                SDL_DestroyTexture(m_textures[i]);
+            } else {
+                m_textures.push_back(nullptr);
+            }
+            m_textures[i] = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width,
+                                              image.Height);
             SDL_SetTextureBlendMode(m_textures[i], PremultipliedBlend());
             SDL_SetTextureScaleMode(m_textures[i], SDL_ScaleModeLinear);
             changed = {{0, 0, image.Width, image.Height}};

@@ -12,10 +12,9 @@ constexpr size_t SightingSlots = 4096;
 constexpr size_t SightingProbes = 4;
 constexpr float BucketsPerDoubling = 3;
 constexpr float OversampledUpTo = 320;
-constexpr int ShelfRounding = 8;
-// The last page is emptied before it is full, so that a new screen seldom needs another page. Not more often than
-// this, lest a screen that needs most of a page be painted again and again.
-constexpr int TidiedAbove = Atlas::PageSize * 3 / 4;
+// The last page is emptied before it is full, so that a new screen seldom needs another page: once three quarters of it
+// are taken, and an eighth more than when it was last filled afresh. Not more often than this, lest a screen that needs
+// most of a page be painted again and again.
 constexpr int FramesBetweenTidying = 120;
 
 // Distinct across atlases too, since a text's cached quads may outlive the atlas they came from.
@@ -24,8 +23,9 @@ uint32_t lastGeneration = 0;
 } // namespace
 
 AtlasRegion AtlasRegion::WithMargin() const {
-    constexpr float Margin = Atlas::Texel / 2;
-    return {Page, Width, Height, Left, Top, U0 - Margin, V0 - Margin, U1 + Margin, V1 + Margin};
+    const float marginU = (U1 - U0) / static_cast<float>(2 * Width);
+    const float marginV = (V1 - V0) / static_cast<float>(2 * Height);
+    return {Page, Width, Height, Left, Top, U0 - marginU, V0 - marginV, U1 + marginU, V1 + marginV};
 }
 
 size_t Atlas::KeyHash::operator()(const AtlasKey& key) const {
@@ -44,22 +44,29 @@ int Atlas::Bucket(float pixels) {
 Atlas::Atlas() : m_sightings(SightingSlots), m_generation(++lastGeneration) {}
 
 void Atlas::BeginFrame() {
-    ++m_frame;
-    if (m_frame == m_clearedInFrame + 1) {
+    // The frame that ends began empty and needed another page all the same: the pages grow, if they can, rather than
+    // multiply.
+    const bool outgrown = m_beganEmpty && PageCount() > PageBudget && m_pageHeight < PageSize;
+    if (outgrown) {
+        m_pageHeight = PageSize;
+    } else if (m_beganEmpty) {
         // A frame that by itself exceeds the budget must not empty the pages over and over.
         m_pageLimit = std::max(PageBudget, PageCount());
+        m_settledTop = m_pages.empty() ? 0 : m_pages.back().Top;
     }
-    const bool crowded = PageCount() == m_pageLimit && m_pageHeights.back() > TidiedAbove &&
+    ++m_frame;
+    const bool crowded = PageCount() == m_pageLimit && m_pages.back().Top > m_pages.back().Height * 3 / 4 &&
+                         m_pages.back().Top > m_settledTop + m_pages.back().Height / 8 &&
                          m_frame > m_clearedInFrame + FramesBetweenTidying;
-    if (PageCount() > m_pageLimit || crowded || m_refilling) {
+    if (outgrown || PageCount() > m_pageLimit || crowded || m_refilling) {
         Clear();
     }
+    m_beganEmpty = m_pages.empty();
 }
 
 void Atlas::Clear() {
     m_regions.clear();
-    m_shelves.clear();
-    m_pageHeights.clear();
+    m_pages.clear();
     m_jobs.clear();
     // The pages beyond the first are made again when they are needed.
     m_textures.resize(std::min<size_t>(m_textures.size(), 1));
@@ -79,45 +86,78 @@ const AtlasRegion* Atlas::Find(const AtlasKey& key) const {
 }
 
 AtlasRegion& Atlas::Add(const AtlasKey& key, int width, int height, AtlasEdge edge, std::function<Bitmap()> paint) {
-    Shelf& shelf = FindShelf(width + 2, height + 2);
-    const PixelRect area = {shelf.UsedWidth + 1, shelf.Y + 1, width, height};
-    shelf.UsedWidth += width + 2;
-    m_jobs.push_back({shelf.Page, area, edge, std::move(paint)});
-    return m_regions[key] = {.Page = shelf.Page,
+    const Spot spot = Place(width + 2, height + 2);
+    const PixelRect area = {spot.X + 1, spot.Y + 1, width, height};
+    m_jobs.push_back({spot.Page, area, edge, std::move(paint)});
+    const float texelU = 1.0f / PageSize, texelV = 1.0f / static_cast<float>(m_pages[spot.Page].Height);
+    return m_regions[key] = {.Page = spot.Page,
                              .Width = width,
                              .Height = height,
-                             .U0 = area.X * Texel,
-                             .V0 = area.Y * Texel,
-                             .U1 = (area.X + width) * Texel,
-                             .V1 = (area.Y + height) * Texel};
+                             .U0 = static_cast<float>(area.X) * texelU,
+                             .V0 = static_cast<float>(area.Y) * texelV,
+                             .U1 = static_cast<float>(area.X + width) * texelU,
+                             .V1 = static_cast<float>(area.Y + height) * texelV};
 }
 
-Atlas::Shelf& Atlas::FindShelf(int width, int height) {
-    height = (height + ShelfRounding - 1) / ShelfRounding * ShelfRounding;
-    // Failing a shelf of about the right height, the lowest shelf that is tall enough, rather than another page.
-    Shelf* tall = nullptr;
-    for (Shelf& shelf : m_shelves) {
-        if (shelf.Height < height || shelf.UsedWidth + width > PageSize) {
-            continue;
+Atlas::Spot Atlas::Place(int width, int height) {
+    for (int page = 0; page < PageCount(); ++page) {
+        if (std::optional<Spot> spot = Fit(m_pages[page], width, height)) {
+            spot->Page = page;
+            Take(m_pages[page], *spot, width, height);
+            return *spot;
         }
-        if (shelf.Height <= height + height / 2) {
-            return shelf;
+    }
+    if (height > m_pageHeight) {
+        m_pageHeight = PageSize;
+    }
+    m_pages.push_back({.Height = m_pageHeight, .Outline = {{0, 0, PageSize}}});
+    const Spot spot = {PageCount() - 1, 0, 0};
+    Take(m_pages.back(), spot, width, height);
+    return spot;
+}
+
+std::optional<Atlas::Spot> Atlas::Fit(const Page& page, int width, int height) {
+    const std::vector<Segment>& outline = page.Outline;
+    std::optional<Spot> best;
+    int bestTop = page.Height + 1;
+    for (size_t first = 0; first < outline.size() && outline[first].X + width <= PageSize; ++first) {
+        const int x = outline[first].X;
+        int y = 0;
+        for (size_t i = first; i < outline.size() && outline[i].X < x + width && y + height < bestTop; ++i) {
+            y = std::max(y, outline[i].Y);
         }
-        tall = !tall || shelf.Height < tall->Height ? &shelf : tall;
+        if (y + height < bestTop) {
+            best = Spot{0, x, y};
+            bestTop = y + height;
+        }
     }
-    int page = 0;
-    while (page < PageCount() && m_pageHeights[page] + height > PageSize) {
-        ++page;
+    return best;
+}
+
+// The rectangle lies on the outline at the start of a segment. The segments under it give way, and one that reaches
+// beyond it keeps what is beyond.
+void Atlas::Take(Page& page, const Spot& spot, int width, int height) {
+    std::vector<Segment>& outline = page.Outline;
+    const int right = spot.X + width;
+    auto first = std::ranges::find(outline, spot.X, &Segment::X);
+    auto last = first;
+    while (last != outline.end() && last->X + last->Width <= right) {
+        ++last;
     }
-    if (page == PageCount() && tall) {
-        return *tall;
+    if (last != outline.end() && last->X < right) {
+        last->Width -= right - last->X;
+        last->X = right;
     }
-    if (page == PageCount()) {
-        m_pageHeights.push_back(0);
+    auto placed = outline.insert(outline.erase(first, last), {spot.X, spot.Y + height, width});
+    if (const auto next = placed + 1; next != outline.end() && next->Y == placed->Y) {
+        placed->Width += next->Width;
+        placed = outline.erase(next) - 1;
     }
-    m_shelves.push_back({page, m_pageHeights[page], height});
-    m_pageHeights[page] += height;
-    return m_shelves.back();
+    if (placed != outline.begin() && (placed - 1)->Y == placed->Y) {
+        (placed - 1)->Width += placed->Width;
+        outline.erase(placed);
+    }
+    page.Top = std::max(page.Top, spot.Y + height);
 }
 
 bool Atlas::IsSteady(const AtlasKey& key) {
@@ -142,9 +182,15 @@ bool Atlas::IsSteady(const AtlasKey& key) {
 }
 
 std::span<Texture> Atlas::Textures() {
-    while (std::ssize(m_textures) < PageCount()) {
-        m_textures.push_back({Bitmap(PageSize, PageSize), {}});
-        m_painted.push_back(false);
+    for (int page = 0; page < PageCount(); ++page) {
+        const int height = m_pages[page].Height;
+        if (page == std::ssize(m_textures)) {
+            m_textures.push_back({Bitmap(PageSize, height), {}});
+            m_painted.push_back(false);
+        } else if (m_textures[page].Image.Height != height) {
+            m_textures[page] = {Bitmap(PageSize, height), {}};
+            m_painted[page] = false;
+        }
     }
     for (const Job& job : m_jobs) {
         Paint(job);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -49,11 +50,15 @@ enum class AtlasEdge {
 // the pixels are asked for. When the pages exceed their budget, or the last one is nearly full, they are all emptied
 // and fill again with what is still in use. One screen's pictures take a fraction of a page at any size, so the budget
 // is one page: that bounds the memory, and a screen draws from one texture in a few batches.
+//
+// Pages are as wide as they may be, and begin half as tall: at a phone's size one screen's pictures take less than
+// that, and on a graphics card a page takes its whole size in memory. A frame that needs more by itself, or a picture
+// taller than that, makes the pages full height from then on.
 class Atlas {
 public:
     static constexpr int PageSize = 2048;
+    static constexpr int FirstPageHeight = PageSize / 2;
     static constexpr int LargestRegion = PageSize - 2;
-    static constexpr float Texel = 1.0f / PageSize;
     static constexpr int PageBudget = 1;
 
     // A size from a coarse series, for something that is not drawn pixel for pixel. Small things get up to twice the
@@ -65,7 +70,9 @@ public:
     // Regions stay valid for as long as `Generation` stays the same, which is at least until the next frame.
     void BeginFrame();
     uint32_t Generation() const { return m_generation; }
-    int PageCount() const { return static_cast<int>(m_pageHeights.size()); }
+    int PageCount() const { return static_cast<int>(m_pages.size()); }
+    // Of the pages opened from now on.
+    int PageHeight() const { return m_pageHeight; }
     size_t RegionCount() const { return m_regions.size(); }
 
     const AtlasRegion* Find(const AtlasKey& key) const;
@@ -84,19 +91,31 @@ public:
     bool HasAllPixels() const { return m_hasAllPixels; }
     // Empties the pages as the next frame begins, so that what is in use is placed and painted again.
     void Refill() { m_refilling = true; }
-    // Whether this frame has opened a page that the next one will empty again, though it did not begin empty itself:
-    // built again after Refill, it would need fewer pages.
-    bool HasOverflowed() const { return PageCount() > m_pageLimit && m_clearedInFrame != m_frame; }
+    // Whether this frame has opened a page that the next one will empty again: built again after Refill, it would need
+    // fewer pages, since it did not begin empty or its pages will be taller.
+    bool HasOverflowed() const { return PageCount() > m_pageLimit && (!m_beganEmpty || m_pageHeight < PageSize); }
 
 private:
     struct KeyHash {
         size_t operator()(const AtlasKey& key) const;
     };
-    struct Shelf {
-        int Page;
+    // A stretch of a page's used outline: everything below `Y` across it is taken.
+    struct Segment {
+        int X;
         int Y;
+        int Width;
+    };
+    struct Page {
         int Height;
-        int UsedWidth = 0;
+        // The highest row taken.
+        int Top = 0;
+        // From the left edge to the right one.
+        std::vector<Segment> Outline;
+    };
+    struct Spot {
+        int Page;
+        int X;
+        int Y;
     };
     struct Job {
         int Page;
@@ -111,12 +130,14 @@ private:
     };
 
     void Clear();
-    Shelf& FindShelf(int width, int height);
+    Spot Place(int width, int height);
+    // The lowest place on the page where the rectangle fits, if any: where it leaves the lowest top, then the leftmost.
+    static std::optional<Spot> Fit(const Page& page, int width, int height);
+    static void Take(Page& page, const Spot& spot, int width, int height);
     void Paint(const Job& job);
 
     std::unordered_map<AtlasKey, AtlasRegion, KeyHash> m_regions;
-    std::vector<Shelf> m_shelves;
-    std::vector<int> m_pageHeights;
+    std::vector<Page> m_pages;
     std::vector<Job> m_jobs;
     std::vector<Texture> m_textures;
     // Whether a page has been painted since its memory was last given back.
@@ -125,7 +146,11 @@ private:
     int64_t m_frame = 0;
     int64_t m_clearedInFrame = 0;
     int m_pageLimit = PageBudget;
+    int m_pageHeight = FirstPageHeight;
+    // The last page's top when it was last filled afresh: it is tidied only once more has been added since.
+    int m_settledTop = 0;
     uint32_t m_generation = 0;
+    bool m_beganEmpty = true;
     bool m_hasAllPixels = true;
     bool m_refilling = false;
 };

@@ -73,26 +73,28 @@ void JoinPairs(int* indices, int a, int b) {
 
 // Where a shape is cut along one axis: in its local space, and in the atlas.
 struct DrawList::Cuts {
-    static Cuts Whole(float from, float to, float firstTexel, float lastTexel) {
-        return {2, {from, to}, {firstTexel, lastTexel}};
+    // From `first` to `last` in the atlas are so many texels.
+    static Cuts Whole(float from, float to, float first, float last, int texels) {
+        return {2, {from, to}, {first, last}, (last - first) / static_cast<float>(texels)};
     }
 
     // The margins are in texels, each `texelLength` long. They end on a texel's centre, so that the stretched middle
     // takes no colour from them.
     static Cuts Sliced(const Cuts& whole, float lowMargin, float highMargin, float texelLength) {
         const float from = whole.At[0], to = whole.At[1];
-        const float texel = whole.Texture[1] > whole.Texture[0] ? Atlas::Texel : -Atlas::Texel;
+        const float texel = whole.Step;
         const float low = std::round(lowMargin) + 0.5f, high = std::round(highMargin) + 0.5f;
         const float length = std::min(texelLength, (to - from) / (low + high));
         return {4,
                 {from, from + low * length, to - high * length, to},
-                {whole.Texture[0], whole.Texture[0] + low * texel, whole.Texture[1] - high * texel, whole.Texture[1]}};
+                {whole.Texture[0], whole.Texture[0] + low * texel, whole.Texture[1] - high * texel, whole.Texture[1]},
+                texel};
     }
 
     // Moves both ends out by half a texel, to the middle of a soft region's clear margin.
     void Feather() {
         for (const auto& [end, inner] : {std::pair(0, 1), std::pair(Count - 1, Count - 2)}) {
-            const float growth = Atlas::Texel / 2 / std::abs(Texture[end] - Texture[inner]);
+            const float growth = std::abs(Step) / 2 / std::abs(Texture[end] - Texture[inner]);
             At[end] += (At[end] - At[inner]) * growth;
             Texture[end] += (Texture[end] - Texture[inner]) * growth;
         }
@@ -101,6 +103,8 @@ struct DrawList::Cuts {
     int Count;
     float At[4];
     float Texture[4];
+    // One texel along the axis in the atlas, the way the cuts run.
+    float Step;
 };
 
 Pixel ToTint(const Color& color, BlendMode blend) {
@@ -263,8 +267,8 @@ void DrawList::AddRect(const Rect& rect, const Affine& placement, const Paint& p
     }
     const AtlasRegion& white = Rasterized(nullptr, SpriteKey(nullptr, 1, 1, 0));
     const Vec2 min = rect.Min, max = rect.Max;
-    AddGrid(white.Page, Cuts::Whole(min.x, max.x, white.U0, white.U1), Cuts::Whole(min.y, max.y, white.V1, white.V0),
-            placement, paint);
+    AddGrid(white.Page, Cuts::Whole(min.x, max.x, white.U0, white.U1, white.Width),
+            Cuts::Whole(min.y, max.y, white.V1, white.V0, white.Height), placement, paint);
 }
 
 void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& placement, const Paint& paint) {
@@ -281,8 +285,8 @@ void DrawList::AddSprite(const Sprite& sprite, const Rect& rect, const Affine& p
         area = {corner, corner + size};
     }
     const Vec2 min = area.Min, max = area.Max;
-    AddGrid(region.Page, Cuts::Whole(min.x, max.x, region.U0, region.U1),
-            Cuts::Whole(min.y, max.y, region.V1, region.V0), space, paint);
+    AddGrid(region.Page, Cuts::Whole(min.x, max.x, region.U0, region.U1, region.Width),
+            Cuts::Whole(min.y, max.y, region.V1, region.V0, region.Height), space, paint);
 }
 
 void DrawList::AddSlicedSprite(const Sprite& sprite, const Rect& rect, const Affine& placement, const Paint& paint,
@@ -315,8 +319,10 @@ void DrawList::AddSlices(const Sprite* sprite, Vec2 size, Vec2 low, Vec2 high, R
         texel = {1, 1};
     }
     const Vec2 min = rect.Min, max = rect.Max;
-    AddGrid(region.Page, Cuts::Sliced(Cuts::Whole(min.x, max.x, region.U0, region.U1), low.x, high.x, texel.x),
-            Cuts::Sliced(Cuts::Whole(min.y, max.y, region.V1, region.V0), low.y, high.y, texel.y), placement, paint);
+    AddGrid(region.Page,
+            Cuts::Sliced(Cuts::Whole(min.x, max.x, region.U0, region.U1, region.Width), low.x, high.x, texel.x),
+            Cuts::Sliced(Cuts::Whole(min.y, max.y, region.V1, region.V0, region.Height), low.y, high.y, texel.y),
+            placement, paint);
 }
 
 void DrawList::AddTiledSprite(const Sprite& sprite, const Rect& rect, const Affine& placement, const Paint& paint,

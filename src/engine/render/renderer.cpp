@@ -48,9 +48,9 @@ void Renderer::Refill() {
 void Renderer::Present(Window& window, int maxFrameRate) {
     Atlas& atlas = m_list.GetAtlas();
     // The graphics device was lost, or this is another window. Or a page is about to be made on the card, and its
-    // memory taken, for one frame only.
+    // memory taken, for one frame only. Built again, a frame overflows at most once more, when its pages grow.
     const bool lost = !atlas.HasAllPixels() && m_textureSet != window.TextureSet();
-    if (lost || (window.KeepsTextures() && atlas.HasOverflowed())) {
+    for (bool again = lost; again || (window.KeepsTextures() && atlas.HasOverflowed()); again = false) {
         Refill();
         Build(DrawList::Sizes::WhenSteady);
     }

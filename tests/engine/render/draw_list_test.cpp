@@ -3,6 +3,8 @@
 #include "platform/rasterizer.h"
 #include "support/engine_test.h"
 
+#include <random>
+
 namespace {
 
 constexpr Pixel Black = {0, 0, 0, 255};
@@ -185,29 +187,104 @@ TEST_F(DrawListTest, TheAtlasStaysWithinItsBudgetWithoutThrashing) {
     EXPECT_LE(m_list.GetAtlas().Generation(), generation + 2);
 }
 
-TEST_F(DrawListTest, PicturesOfMixedSizesShareOnePageAndGarbageIsDropped) {
+AtlasRegion& AddBlank(Atlas& atlas, uint32_t source, int width, int height) {
+    return atlas.Add({.Width = static_cast<uint16_t>(width), .Height = static_cast<uint16_t>(height), .Source = source},
+                     width, height, AtlasEdge::Hard, [=] { return Bitmap(width, height); });
+}
+
+TEST_F(DrawListTest, PicturesOfMixedSizesFillMostOfOnePageWithoutOverlapping) {
+    // Glyphs, icons, panels and a few large pictures, as a screen has, coming in any order.
+    std::mt19937 random(7);
+    const auto range = [&](int low, int high) { return std::uniform_int_distribution(low, high - 1)(random); };
+    std::vector<std::pair<int, int>> sizes;
+    int64_t area = 0;
+    while (area < int64_t{Atlas::PageSize} * Atlas::FirstPageHeight * 3 / 5) {
+        const int kind = range(0, 10);
+        const int width = kind < 6 ? range(8, 40) : kind < 9 ? range(40, 200) : range(200, 600);
+        const int height = kind < 6 ? range(12, 48) : kind < 9 ? range(30, 200) : range(100, 500);
+        sizes.emplace_back(width, height);
+        area += int64_t{width + 2} * (height + 2);
+    }
     Atlas atlas;
     atlas.BeginFrame();
-    const auto add = [&](uint32_t source, int side) {
-        return atlas.Add(
-            {.Width = static_cast<uint16_t>(side), .Height = static_cast<uint16_t>(side), .Source = source}, side, side,
-            AtlasEdge::Hard, [side] { return Bitmap(side, side); });
-    };
-    // A shelf for each of the first two; the third is too tall for the second and fits beside the first.
-    for (const auto& [source, side] : {std::pair(1u, 1024), {2u, 646}, {3u, 813}}) {
-        EXPECT_EQ(add(source, side).Page, 0) << side;
+    std::vector<PixelRect> placed;
+    for (const auto& [width, height] : sizes) {
+        const AtlasRegion& region = AddBlank(atlas, static_cast<uint32_t>(placed.size()), width, height);
+        ASSERT_EQ(region.Page, 0) << placed.size() << " of " << sizes.size();
+        const PixelRect rect = {static_cast<int>(std::lround(region.U0 * Atlas::PageSize)) - 1,
+                                static_cast<int>(std::lround(region.V0 * Atlas::FirstPageHeight)) - 1, width + 2,
+                                height + 2};
+        ASSERT_GE(rect.X, 0);
+        ASSERT_GE(rect.Y, 0);
+        ASSERT_LE(rect.X + rect.Width, Atlas::PageSize);
+        ASSERT_LE(rect.Y + rect.Height, Atlas::FirstPageHeight);
+        for (const PixelRect& other : placed) {
+            const bool apart = rect.X + rect.Width <= other.X || other.X + other.Width <= rect.X ||
+                               rect.Y + rect.Height <= other.Y || other.Y + other.Height <= rect.Y;
+            ASSERT_TRUE(apart) << placed.size();
+        }
+        placed.push_back(rect);
     }
     EXPECT_EQ(atlas.PageCount(), 1);
+    EXPECT_EQ(atlas.Textures()[0].Image.Height, Atlas::FirstPageHeight);
 
     // What no longer fits opens another page, which is emptied with the rest in the next frame.
-    EXPECT_EQ(add(4, 1500).Page, 1);
+    EXPECT_EQ(AddBlank(atlas, 100000, 1500, 600).Page, 1);
     EXPECT_EQ(atlas.Textures().size(), 2u);
     const uint32_t generation = atlas.Generation();
     atlas.BeginFrame();
     EXPECT_NE(atlas.Generation(), generation);
     EXPECT_EQ(atlas.PageCount(), 0);
-    EXPECT_FALSE(atlas.Find({.Width = 1024, .Height = 1024, .Source = 1}));
+    EXPECT_FALSE(atlas.Find({.Width = 1500, .Height = 600, .Source = 100000}));
     EXPECT_LE(atlas.Textures().size(), 1u);
+}
+
+TEST_F(DrawListTest, PagesGrowToFullHeightForAFrameOrAPictureThatNeedsIt) {
+    {
+        Atlas atlas;
+        atlas.BeginFrame();
+        for (uint32_t source = 0; source < 3; ++source) {
+            AddBlank(atlas, source, 1000, 700);
+        }
+        EXPECT_EQ(atlas.PageCount(), 2);
+        EXPECT_TRUE(atlas.HasOverflowed());
+
+        // Built again, the frame fits one page of the full height.
+        atlas.Refill();
+        atlas.BeginFrame();
+        EXPECT_EQ(atlas.PageHeight(), Atlas::PageSize);
+        for (uint32_t source = 0; source < 3; ++source) {
+            EXPECT_EQ(AddBlank(atlas, source, 1000, 700).Page, 0);
+        }
+        EXPECT_EQ(atlas.Textures()[0].Image.Height, Atlas::PageSize);
+        EXPECT_FALSE(atlas.HasOverflowed());
+    }
+    Atlas atlas;
+    atlas.BeginFrame();
+    AddBlank(atlas, 1, 100, 100);
+    const AtlasRegion& tall = AddBlank(atlas, 2, 100, Atlas::LargestRegion);
+    EXPECT_EQ(tall.Page, 1);
+    EXPECT_EQ(tall.V1, 1 - 1.0f / Atlas::PageSize);
+    EXPECT_EQ(atlas.PageHeight(), Atlas::PageSize);
+}
+
+TEST_F(DrawListTest, TallerPagesDrawTheSame) {
+    const auto draw = [this] {
+        Begin();
+        m_list.AddSprite(Make(R"(viewBox="0 0 10 10")", R"(<rect width="5" height="10" fill="#f00"/>)"),
+                         {{8, 8}, {40, 56}}, {});
+        Rasterize();
+        return m_shot;
+    };
+    const Bitmap low = draw();
+    Atlas& atlas = m_list.GetAtlas();
+    ASSERT_EQ(atlas.Textures()[0].Image.Height, Atlas::FirstPageHeight);
+    Begin();
+    AddBlank(atlas, 1, 10, Atlas::LargestRegion);
+    atlas.Refill();
+    const Bitmap tall = draw();
+    ASSERT_EQ(atlas.Textures()[0].Image.Height, Atlas::PageSize);
+    EXPECT_TRUE(tall.Pixels == low.Pixels);
 }
 
 // What a window whose graphics card keeps the pages does after each frame: copies the changes and forgets them.
@@ -251,10 +328,7 @@ TEST_F(DrawListTest, PagesCopiedToTheCardAreGivenBackAndPaintedAgainWhenNeeded) 
 
 TEST_F(DrawListTest, AFrameThatOverflowsWithPicturesOfEarlierOnesCanBeBuiltAgainOnOnePage) {
     Atlas atlas;
-    const auto add = [&](uint32_t source) {
-        return atlas.Add({.Width = 1000, .Height = 1000, .Source = source}, 1000, 1000, AtlasEdge::Hard,
-                         [] { return Bitmap(1000, 1000); });
-    };
+    const auto add = [&](uint32_t source) { return AddBlank(atlas, source, 1000, 500); };
     // Four frames, each showing another picture that takes a quarter of a page.
     for (uint32_t source = 1; source <= 4; ++source) {
         atlas.BeginFrame();
@@ -270,16 +344,25 @@ TEST_F(DrawListTest, AFrameThatOverflowsWithPicturesOfEarlierOnesCanBeBuiltAgain
     atlas.BeginFrame();
     EXPECT_EQ(add(5).Page, 0);
     EXPECT_EQ(atlas.PageCount(), 1);
-    EXPECT_FALSE(atlas.Find({.Width = 1000, .Height = 1000, .Source = 1}));
+    EXPECT_EQ(atlas.PageHeight(), Atlas::FirstPageHeight);
+    EXPECT_FALSE(atlas.Find({.Width = 1000, .Height = 500, .Source = 1}));
 
-    // What one frame needs by itself is no overflow.
+    // What one frame needs by itself is no overflow, once the pages are as tall as they may be.
     atlas.Refill();
     atlas.BeginFrame();
-    for (uint32_t source = 1; source <= 5; ++source) {
+    for (uint32_t source = 1; source <= 9; ++source) {
+        add(source);
+    }
+    EXPECT_TRUE(atlas.HasOverflowed());
+    atlas.Refill();
+    atlas.BeginFrame();
+    for (uint32_t source = 1; source <= 9; ++source) {
         add(source);
     }
     EXPECT_EQ(atlas.PageCount(), 2);
     EXPECT_FALSE(atlas.HasOverflowed());
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.PageCount(), 2);
 }
 
 } // namespace
