@@ -117,6 +117,10 @@ std::optional<PointerButton> ToButton(int button) {
 Window::Window(const WindowOptions& options) : m_textureSet(++lastTextureSet) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    // We draw only textured triangles that are tinted, which OpenGL's fixed pipeline draws alike. The renderer's own
+    // shaders are all compiled as it is made, most of them for video formats that we never draw: under a software
+    // OpenGL that holds about 6 MB.
+    SDL_SetHint(SDL_HINT_RENDER_OPENGL_SHADERS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0 || !HasDisplay()) {
         Close();
         throw std::runtime_error("There is no display to open a window on.");
