@@ -46,7 +46,7 @@ Atlas::Atlas() : m_sightings(SightingSlots), m_generation(++lastGeneration) {}
 void Atlas::BeginFrame() {
     // The frame that ends began empty and needed another page all the same: the pages grow, if they can, rather than
     // multiply.
-    const bool outgrown = m_beganEmpty && PageCount() > PageBudget && m_pageHeight < PageSize;
+    const bool outgrown = m_beganEmpty && PageCount() > PageBudget && HasShortPages();
     if (outgrown) {
         m_pageHeight = PageSize;
     } else if (m_beganEmpty) {

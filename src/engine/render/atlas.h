@@ -93,7 +93,7 @@ public:
     void Refill() { m_refilling = true; }
     // Whether this frame has opened a page that the next one will empty again: built again after Refill, it would need
     // fewer pages, since it did not begin empty or its pages will be taller.
-    bool HasOverflowed() const { return PageCount() > m_pageLimit && (!m_beganEmpty || m_pageHeight < PageSize); }
+    bool HasOverflowed() const { return PageCount() > m_pageLimit && (!m_beganEmpty || HasShortPages()); }
 
 private:
     struct KeyHash {
@@ -129,6 +129,7 @@ private:
         int64_t LastFrame = -1;
     };
 
+    bool HasShortPages() const { return !m_pages.empty() && m_pages.front().Height < PageSize; }
     void Clear();
     Spot Place(int width, int height);
     // The lowest place on the page where the rectangle fits, if any: where it leaves the lowest top, then the leftmost.

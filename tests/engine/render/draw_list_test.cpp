@@ -266,6 +266,11 @@ TEST_F(DrawListTest, PagesGrowToFullHeightForAFrameOrAPictureThatNeedsIt) {
     EXPECT_EQ(tall.Page, 1);
     EXPECT_EQ(tall.V1, 1 - 1.0f / Atlas::PageSize);
     EXPECT_EQ(atlas.PageHeight(), Atlas::PageSize);
+    EXPECT_TRUE(atlas.HasOverflowed());
+    atlas.Refill();
+    atlas.BeginFrame();
+    EXPECT_EQ(AddBlank(atlas, 1, 100, 100).Page, 0);
+    EXPECT_EQ(AddBlank(atlas, 2, 100, Atlas::LargestRegion).Page, 0);
 }
 
 TEST_F(DrawListTest, TallerPagesDrawTheSame) {
