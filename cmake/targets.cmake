@@ -1,5 +1,6 @@
-# Programs export their functions, so that a logged error can name the calls that led to it.
-set(CMAKE_ENABLE_EXPORTS ON)
+# Programs export none of their functions: a logged error names the calls that led to it from the symbol table in the
+# program's file.
+set(CMAKE_ENABLE_EXPORTS OFF)
 
 # Every target shares one precompiled header, so all are compiled with the same definitions.
 add_library(common INTERFACE)
