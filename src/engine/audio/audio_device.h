@@ -19,7 +19,7 @@ public:
     ~AudioDevice();
 
     // A clip longer than this is read from its file a little at a time while it plays, rather than held whole.
-    static constexpr float StreamedSeconds = 8;
+    static constexpr float StreamedSeconds = 3;
 
     Channel Play(const AudioClip& clip, float gain, float pitch, bool loop);
     void SetGain(Channel channel, float gain);
