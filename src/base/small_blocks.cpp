@@ -80,7 +80,16 @@ struct Size {
 
 // Constant-initialised and never destroyed, so that it serves static objects made and dropped at any time.
 constinit std::array<Size, SizeCount> sizes{};
+// Each region begins with a link to the one before, so that every region stays reachable from here for a leak
+// checker, whose search skips the freed blocks' links.
+struct Region {
+    Region* Previous;
+};
+constexpr size_t RegionHeader =
+    (sizeof(Region) + SmallBlocks::Alignment - 1) / SmallBlocks::Alignment * SmallBlocks::Alignment;
+
 constinit SpinLock regionLock;
+constinit Region* lastRegion = nullptr;
 constinit char* regionNext = nullptr;
 constinit char* regionEnd = nullptr;
 constinit thread_local int64_t allocations = 0;
@@ -89,22 +98,26 @@ size_t IndexOf(size_t bytes) {
     return (std::max<size_t>(bytes, 1) + SmallBlocks::Alignment - 1) / SmallBlocks::Alignment - 1;
 }
 
-char* NewSpan() {
+// Gives `size` a new span to carve; the last one of a region is shorter by the region's header.
+void NewSpan(Size& size) {
     const Guard guard(regionLock);
     if (regionNext == regionEnd) {
-        auto* region = static_cast<char*>(std::aligned_alloc(RegionBytes, RegionBytes));
-        if (!region) {
+        auto* memory = static_cast<char*>(std::aligned_alloc(RegionBytes, RegionBytes));
+        if (!memory) {
             throw std::bad_alloc();
         }
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
         // Only advice: where large pages are not to be had, the region is made of small ones.
-        madvise(region, RegionBytes, MADV_HUGEPAGE);
+        madvise(memory, RegionBytes, MADV_HUGEPAGE);
 #endif
-        Poison(region, RegionBytes);
-        regionNext = region;
-        regionEnd = region + RegionBytes;
+        lastRegion = new (memory) Region{lastRegion};
+        Poison(memory + RegionHeader, RegionBytes - RegionHeader);
+        regionNext = memory + RegionHeader;
+        regionEnd = memory + RegionBytes;
     }
-    return std::exchange(regionNext, regionNext + SpanBytes);
+    size.Next = regionNext;
+    size.End = std::min(regionNext + SpanBytes, regionEnd);
+    regionNext = size.End;
 }
 
 } // namespace
@@ -122,8 +135,7 @@ void* SmallBlocks::Allocate(size_t bytes) {
             size.Free = size.Free->Next;
         } else {
             if (size.End - size.Next < static_cast<ptrdiff_t>(blockBytes)) {
-                size.Next = NewSpan();
-                size.End = size.Next + SpanBytes;
+                NewSpan(size);
             }
             block = std::exchange(size.Next, size.Next + blockBytes);
             Unpoison(block, blockBytes);
