@@ -22,7 +22,7 @@ namespace {
 
 // A region is one large page, and each size takes spans of it as it needs them.
 constexpr size_t RegionBytes = size_t(2) << 20;
-constexpr size_t SpanBytes = size_t(32) << 10;
+constexpr size_t SpanBytes = size_t(16) << 10;
 constexpr size_t SizeCount = SmallBlocks::MaxBytes / SmallBlocks::Alignment;
 
 // Freed memory is kept unreadable, so that the address sanitizer still sees a block that is used after it was freed.
