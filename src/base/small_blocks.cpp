@@ -123,6 +123,9 @@ void NewSpan(Size& size) {
 } // namespace
 
 void* SmallBlocks::Allocate(size_t bytes) {
+    if (bytes > MaxBytes) {
+        return ::operator new(bytes);
+    }
     const size_t index = IndexOf(bytes);
     const size_t blockBytes = (index + 1) * Alignment;
     Size& size = sizes[index];
@@ -150,6 +153,10 @@ void SmallBlocks::Free(void* block, size_t bytes) noexcept {
     if (!block) {
         return;
     }
+    if (bytes > MaxBytes) {
+        ::operator delete(block);
+        return;
+    }
     const size_t index = IndexOf(bytes);
     Size& size = sizes[index];
     const Guard guard(size.Lock);
@@ -165,6 +172,9 @@ int64_t SmallBlocks::Allocations() {
 }
 
 size_t SmallBlocks::InUse(size_t bytes) {
+    if (bytes > MaxBytes) {
+        return 0;
+    }
     Size& size = sizes[IndexOf(bytes)];
     const Guard guard(size.Lock);
     return size.InUse;

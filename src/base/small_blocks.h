@@ -11,10 +11,11 @@
 // thread; the memory is never given back.
 namespace SmallBlocks {
 
-// Larger blocks, and those aligned more strictly than this, come from `new`.
+// Larger blocks come from `new`, and so do those that SmallBlockAllocator needs aligned more strictly than this.
 constexpr size_t MaxBytes = 1024;
 constexpr size_t Alignment = 16;
 
+// Free takes the size that the block was allocated with.
 void* Allocate(size_t bytes);
 void Free(void* block, size_t bytes) noexcept;
 
@@ -37,14 +38,14 @@ public:
 
     T* allocate(size_t count) {
         const size_t bytes = count * sizeof(T);
-        if (alignof(T) > SmallBlocks::Alignment || bytes > SmallBlocks::MaxBytes) {
+        if (alignof(T) > SmallBlocks::Alignment) {
             return static_cast<T*>(::operator new(bytes, std::align_val_t(alignof(T))));
         }
         return static_cast<T*>(SmallBlocks::Allocate(bytes));
     }
     void deallocate(T* block, size_t count) noexcept {
         const size_t bytes = count * sizeof(T);
-        if (alignof(T) > SmallBlocks::Alignment || bytes > SmallBlocks::MaxBytes) {
+        if (alignof(T) > SmallBlocks::Alignment) {
             ::operator delete(block, std::align_val_t(alignof(T)));
         } else {
             SmallBlocks::Free(block, bytes);

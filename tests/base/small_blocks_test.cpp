@@ -116,7 +116,7 @@ TEST(SmallBlocksTest, ThreadsFreeWhatAnotherAllocated) {
     EXPECT_EQ(SmallBlocks::InUse(Bytes), before);
 }
 
-TEST(SmallBlocksTest, SharedRecordsTakeOneBlockWithTheirCounts) {
+TEST(SmallBlocksTest, SharedRecordsTakeOneBlockWithTheirCountsAndOddBlocksComeFromNew) {
     struct Record {
         std::string Name;
         int Value = 0;
@@ -136,6 +136,12 @@ TEST(SmallBlocksTest, SharedRecordsTakeOneBlockWithTheirCounts) {
     };
     const std::shared_ptr<Wide> wide = MakeSmallShared<Wide>();
     EXPECT_EQ(reinterpret_cast<uintptr_t>(wide.get()) % 64, 0u);
+    // So does one larger than the largest size.
+    constexpr size_t Large = SmallBlocks::MaxBytes + 1;
+    void* large = SmallBlocks::Allocate(Large);
+    Fill(large, Large);
+    EXPECT_TRUE(Intact(large, Large));
+    SmallBlocks::Free(large, Large);
     EXPECT_EQ(SmallBlocks::Allocations(), allocations + 1);
 }
 
