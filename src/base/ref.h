@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/ptr.h"
+#include "base/small_blocks.h"
 
 #include <atomic>
 
@@ -8,7 +9,7 @@
 using Life = std::shared_ptr<std::atomic<bool>>;
 
 inline Life NewLife() {
-    return std::make_shared<std::atomic<bool>>(true);
+    return MakeSmallShared<std::atomic<bool>>(true);
 }
 
 // Base of everything that a Ref can point to or a Signal can call.

@@ -1,5 +1,7 @@
 #include "bench/allocation_counter.h"
 
+#include "base/small_blocks.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <new>
@@ -8,9 +10,14 @@ namespace {
 
 thread_local int64_t allocations = 0;
 
+// The scene's small blocks are allocations too, though they reach the C library only a region at a time.
+int64_t Count() {
+    return allocations + SmallBlocks::Allocations();
+}
+
 } // namespace
 
-// The sanitizers bring their own allocator, so under them nothing is counted.
+// The sanitizers bring their own allocator, so under them only the small blocks are counted.
 #if !__has_feature(address_sanitizer) && !__has_feature(thread_sanitizer)
 
 // The C library's allocator is replaced too, so that what the libraries allocate counts as well as `new`.
@@ -65,17 +72,17 @@ void operator delete(void* memory) noexcept {
 
 #endif
 
-AllocationCounter::AllocationCounter(benchmark::State& state) : m_state(state), m_start(allocations) {}
+AllocationCounter::AllocationCounter(benchmark::State& state) : m_state(state), m_start(Count()) {}
 
 void AllocationCounter::Pause() {
-    m_pausedAt = allocations;
+    m_pausedAt = Count();
 }
 
 void AllocationCounter::Resume() {
-    m_start += allocations - m_pausedAt;
+    m_start += Count() - m_pausedAt;
 }
 
 AllocationCounter::~AllocationCounter() {
-    const auto count = static_cast<double>(allocations - m_start);
+    const auto count = static_cast<double>(Count() - m_start);
     m_state.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }

@@ -54,7 +54,7 @@ void Component::LogFailure() const {
 
 Life Component::EnabledLife() {
     if (!m_live) {
-        return std::make_shared<std::atomic<bool>>(false);
+        return MakeSmallShared<std::atomic<bool>>(false);
     }
     if (!m_enabledLife) {
         m_enabledLife = NewLife();

@@ -39,7 +39,7 @@ Object& Object::CreateDormant(std::string name, Object* parent) {
     if (parent && !parent->IsAlive()) {
         throw std::logic_error(fmt::format("Cannot add {} to the destroyed {}", name, parent->m_name));
     }
-    const std::shared_ptr<Object> object(new Object(std::move(name)));
+    const std::shared_ptr<Object> object = MakeSmallShared<Object>(Key(), std::move(name));
     object->m_self = object;
     object->m_dormant = true;
     object->m_parent = parent;
@@ -388,7 +388,7 @@ RectTransform& Object::GetRect() {
     if (!m_rect) {
         // Whatever is below an interface rectangle is left out of the world.
         NoteShape();
-        m_rect = &Add<RectTransform>();
+        m_rect = &Add<RectTransform>(Key());
         m_rect->m_anchoredPosition = Vec2(m_localPosition);
         m_rect->Place();
     }
@@ -399,14 +399,14 @@ void Object::ThrowMissing(const std::type_info& type) const {
     throw std::runtime_error(fmt::format("{} has no {}", Path(), TypeName(type)));
 }
 
-void Object::Attach(Component* component) {
-    const std::shared_ptr<Component> owned(component);
+void Object::Attach(std::shared_ptr<Component> owned) {
+    Component* component = owned.get();
     if (!IsAlive()) {
         throw std::logic_error(fmt::format("Cannot add {} to the destroyed {}", TypeName(typeid(*component)), m_name));
     }
     component->m_owner = this;
     component->m_self = owned;
-    m_components.push_back(owned);
+    m_components.push_back(std::move(owned));
     component->Refresh();
 }
 

@@ -102,9 +102,10 @@ public:
     // On an active object, OnCreate and OnEnable run inside the call.
     template <std::derived_from<Component> T, class... Args>
     T& Add(Args&&... args) {
-        T* component = new T(std::forward<Args>(args)...);
-        Attach(component);
-        return *component;
+        std::shared_ptr<T> component = MakeSmallShared<T>(std::forward<Args>(args)...);
+        T& added = *component;
+        Attach(std::move(component));
+        return added;
     }
 
     const std::vector<std::shared_ptr<Component>>& Components() const { return m_components; }
@@ -196,8 +197,15 @@ private:
     friend class Scheduler;
     friend class TemplateAsset;
 
-    explicit Object(std::string name) : m_name(std::move(name)) {}
+    // Only the scene makes objects; the key lets it do so in one small block with their counts.
+    struct Key {
+        explicit Key() = default;
+    };
 
+public:
+    Object(Key, std::string name) : m_name(std::move(name)) {}
+
+private:
     // A dormant object counts as inactive whatever its flag says, until Wake.
     static Object& CreateDormant(std::string name, Object* parent);
     static void Wake(std::span<Object* const> objects);
@@ -226,7 +234,7 @@ private:
 
     [[noreturn]] void ThrowMissing(const std::type_info& type) const;
     std::vector<Object*>& Siblings() const;
-    void Attach(Component* component);
+    void Attach(std::shared_ptr<Component> component);
     void Forget(Component& component);
     void RefreshActive();
     void PropagateActive(std::vector<Component*>& affected);

@@ -74,10 +74,11 @@ public:
 
     InterfaceState& Interface() { return m_interface; }
 
+    // Only GetRect adds one.
+    explicit RectTransform(Object::Key) {}
+
 private:
     friend class Object;
-
-    RectTransform() = default;
 
     Rect AnchorSpan() const;
     // Derives the rectangle and the local position from the settings, here and as far down as they change.
