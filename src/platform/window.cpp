@@ -248,6 +248,7 @@ void Window::UploadTextures(const Picture& picture) {
             SDL_SetTextureBlendMode(m_textures[i], PremultipliedBlend());
             SDL_SetTextureScaleMode(m_textures[i], SDL_ScaleModeLinear);
             changed = {{0, 0, image.Width, image.Height}};
+            m_texturesMade = true;
         }
         for (const PixelRect& area : changed) {
             const SDL_Rect rect = {area.X, area.Y, area.Width, area.Height};
@@ -268,6 +269,13 @@ void Window::DrawOnCard(const Picture& picture) {
     UploadTextures(picture);
     SDL_SetRenderDrawColor(m_renderer, picture.Background.R, picture.Background.G, picture.Background.B, 255);
     SDL_RenderClear(m_renderer);
+    if (std::exchange(m_texturesMade, false)) {
+        // Making a texture turns texturing off in the fixed pipeline, behind the renderer's record of its state, so
+        // that the next textured triangles would come out in flat colours. An untextured triangle, which covers
+        // nothing, sets the record right.
+        const SDL_Vertex none[3] = {};
+        SDL_RenderGeometry(m_renderer, nullptr, none, 3, nullptr, 0);
+    }
     for (const Batch& batch : picture.Batches) {
         const SDL_Rect clip = {batch.Clip.X, batch.Clip.Y, batch.Clip.Width, batch.Clip.Height};
         SDL_RenderSetClipRect(m_renderer, &clip);

@@ -68,6 +68,8 @@ private:
     float m_pixelsPerPoint = 1;
     uint64_t m_textureSet = 0;
     bool m_minimized = false;
+    // Since the last frame was drawn.
+    bool m_texturesMade = false;
     std::chrono::steady_clock::time_point m_nextFrame;
 };
 
