@@ -7,6 +7,7 @@
 #include "game/data/rows/guild_rows.h"
 #include "game/data/rows/item_rows.h"
 #include "game/systems/account.h"
+#include "game/ui/common/legible_tabs.h"
 #include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/events/leaderboards.h"
 #include "game/ui/events/ranking_values.h"
@@ -102,18 +103,7 @@ TEST_F(LeaderboardTest, EveryTabKeepsItsTextLegibleOnANarrowScreenInEitherLangua
     Screen::Resize({540, 960});
     LeaderboardsView& view = Zarn::View::Create<LeaderboardsView>();
     view.Show();
-    for (const char* locale : {"en", "fi"}) {
-        Zarn::Localization::Instance->SetCurrentLocale(locale);
-        StepSeconds(1);
-        const auto tabs = view.Owner().FindAllInChildren<TabNavigatorButton>();
-        ASSERT_EQ(tabs.size(), 4u);
-        for (const TabNavigatorButton* tab : tabs) {
-            const Text& text = tab->m_text->GetText();
-            // Half a pixel to a canvas unit here: below 30 units a text reads at less than 15 pixels.
-            EXPECT_GE(text.GetLayout().FontSize(), 30) << locale << " " << text.ShownText();
-            EXPECT_GE(text.GetRect().Height(), text.GetLayout().FontSize()) << locale << " " << text.ShownText();
-        }
-    }
+    ExpectLegibleTabs(view.Owner(), 4, [] { StepSeconds(1); });
 }
 
 TEST_F(LeaderboardTest, ACampaignLevelShowsTheWholeLevelAndTheRestOnItsSlider) {

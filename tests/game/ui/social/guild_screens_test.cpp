@@ -10,6 +10,7 @@
 #include "game/systems/instance_system.h"
 #include "game/systems/social/guilds.h"
 #include "game/tutorial/tutorial_manager.h"
+#include "game/ui/common/legible_tabs.h"
 #include "game/ui/common/popups/generic_dialog.h"
 #include "game/ui/common/selectors/tab_navigator.h"
 #include "game/ui/menu/home/main_view.h"
@@ -297,17 +298,7 @@ TEST_F(GuildScreensTest, TheLeadersTabsKeepTheirTextLegibleOnANarrowScreenInEith
     auto& view = Zarn::View::Create<GuildMembersView>();
     view.Prepare();
     view.Show();
-    for (const char* locale : {"en", "fi"}) {
-        Zarn::Localization::Instance->SetCurrentLocale(locale);
-        StepSeconds(1);
-        const auto tabs = view.Owner().FindAllInChildren<TabNavigatorButton>();
-        ASSERT_EQ(tabs.size(), 3u);
-        for (const TabNavigatorButton* tab : tabs) {
-            const Text& text = tab->m_text->GetText();
-            // Half a pixel to a canvas unit here: below 30 units a text reads at less than 15 pixels.
-            EXPECT_GE(text.GetLayout().FontSize(), 30) << locale << " " << text.ShownText();
-        }
-    }
+    ExpectLegibleTabs(view.Owner(), 3, [] { StepSeconds(1); });
 }
 
 TEST_F(GuildScreensTest, ANewApplicationGoesToTheTopAndLeavesOnlyWhenTheServerSaysSo) {
