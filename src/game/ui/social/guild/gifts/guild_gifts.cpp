@@ -145,20 +145,27 @@ void GuildGiftMainLabel::Refresh() {
         }
     }
     std::ranges::stable_sort(gifts, {}, [](const Shared<Wire::Gift>& gift) { return gift->ExpiresAt.Ticks; });
-    m_rewardParent->DestroyChildren();
     m_gift = gifts.empty() ? nullptr : gifts.front();
 
     const Ptr<const GuildGiftRow> giftRow = m_gift ? RowOf(*m_gift) : nullptr;
     const Ptr<const LootBoxItemRow> chest =
         giftRow ? giftRow->PersonalReward : (row ? ChestOf(*row) : Ptr<const LootBoxItemRow>());
     m_textChestName->SetTextID(chest ? chest->Name : "");
-    ItemLabelBase* label = chest ? ItemLabelBase::Create(chest, 1, *m_rewardParent, ChestOnly) : nullptr;
-    m_expirationTimer->Owner().SetActive(static_cast<bool>(m_gift));
+    const bool claimable = static_cast<bool>(m_gift);
+    // The tile stays while it shows the same, so that a press on it is not lost to an update that changes nothing
+    // there, such as another key arriving.
+    if (chest != m_shownChest || claimable != m_shownClaimable) {
+        m_rewardParent->DestroyChildren();
+        ItemLabelBase* label = chest ? ItemLabelBase::Create(chest, 1, *m_rewardParent, ChestOnly) : nullptr;
+        if (label && claimable) {
+            label->OverrideClickAction(Bind(this, &GuildGiftMainLabel::Claim));
+        }
+        m_shownChest = chest;
+        m_shownClaimable = claimable;
+    }
+    m_expirationTimer->Owner().SetActive(claimable);
     if (!m_gift) {
         return;
-    }
-    if (label) {
-        label->OverrideClickAction(Bind(this, &GuildGiftMainLabel::Claim));
     }
     const Shared<Wire::Gift> shown = m_gift;
     m_expirationTimer->Prepare("MI_EXPIRES_IN_X", shown->ExpiresAt, Zarn::UIUtils::TimeFormat::DoubleStamp,

@@ -16,6 +16,7 @@ class Slider;
 class Text;
 struct GuildGiftRow;
 struct GuildMainGiftLevelRow;
+struct LootBoxItemRow;
 
 namespace Zarn {
 class CountdownTimer;
@@ -62,6 +63,9 @@ protected:
 
 private:
     Shared<Protocol::Guilds::Gift> m_gift;
+    // What the reward tile shows.
+    Ptr<const LootBoxItemRow> m_shownChest;
+    bool m_shownClaimable = false;
 };
 
 // The picture of the main chest at the guild's level.
