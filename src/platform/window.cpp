@@ -233,22 +233,8 @@ void Window::UploadTextures(const Picture& picture) {
     }
     for (size_t i = 0; i < picture.Textures.size(); ++i) {
         auto& [image, changed] = picture.Textures[i];
-        int width = 0, height = 0;
-        if (i < m_textures.size()) {
-            SDL_QueryTexture(m_textures[i], nullptr, nullptr, &width, &height);
-        }
-        if (width != image.Width || height != image.Height) {
-            if (i < m_textures.size()) {
-                SDL_DestroyTexture(m_textures[i]);
-            } else {
-                m_textures.push_back(nullptr);
-            }
-            m_textures[i] = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.Width,
-                                              image.Height);
-            SDL_SetTextureBlendMode(m_textures[i], PremultipliedBlend());
-            SDL_SetTextureScaleMode(m_textures[i], SDL_ScaleModeLinear);
+        if (MakeTexture(i, image.Width, image.Height)) {
             changed = {{0, 0, image.Width, image.Height}};
-            m_texturesMade = true;
         }
         for (const PixelRect& area : changed) {
             const SDL_Rect rect = {area.X, area.Y, area.Width, area.Height};
@@ -257,6 +243,35 @@ void Window::UploadTextures(const Picture& picture) {
         }
         changed.clear();
     }
+}
+
+void Window::CopyToTexture(size_t index, int width, int height, const PixelRect& area, const Bitmap& pixels) {
+    if (!m_renderer) {
+        return;
+    }
+    MakeTexture(index, width, height);
+    const SDL_Rect rect = {area.X, area.Y, area.Width, area.Height};
+    SDL_UpdateTexture(m_textures[index], &rect, pixels.Pixels.data(), pixels.Width * static_cast<int>(sizeof(Pixel)));
+}
+
+bool Window::MakeTexture(size_t index, int width, int height) {
+    int madeWidth = 0, madeHeight = 0;
+    if (index < m_textures.size()) {
+        SDL_QueryTexture(m_textures[index], nullptr, nullptr, &madeWidth, &madeHeight);
+    }
+    if (madeWidth == width && madeHeight == height) {
+        return false;
+    }
+    if (index < m_textures.size()) {
+        SDL_DestroyTexture(m_textures[index]);
+    } else {
+        m_textures.resize(index + 1, nullptr);
+    }
+    m_textures[index] = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_SetTextureBlendMode(m_textures[index], PremultipliedBlend());
+    SDL_SetTextureScaleMode(m_textures[index], SDL_ScaleModeLinear);
+    m_texturesMade = true;
+    return true;
 }
 
 void Window::DestroyTextures() {

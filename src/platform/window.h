@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+struct Bitmap;
 struct Picture;
+struct PixelRect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Window;
@@ -46,6 +48,9 @@ public:
     // Names the copies on the card, and changes when they are lost with the graphics device and made again whole.
     // Distinct across windows.
     uint64_t TextureSet() const { return m_textureSet; }
+    // Copies pixels into an area of the card's copy of texture `index`, made first if it is missing or of another size.
+    // What a texture that was made here holds outside the areas copied into it is undefined.
+    void CopyToTexture(size_t index, int width, int height, const PixelRect& area, const Bitmap& pixels);
 
 private:
     void Close();
@@ -54,6 +59,8 @@ private:
     std::optional<HostEvent> TranslateWindowEvent(int id);
     HostEvent PointerEvent(HostEvent::Type type, int x, int y) const;
     void UploadTextures(const Picture& picture);
+    // Whether the texture had to be made.
+    bool MakeTexture(size_t index, int width, int height);
     void DestroyTextures();
     void DrawOnCard(const Picture& picture);
     void DrawInSoftware(const Picture& picture);

@@ -210,21 +210,37 @@ void Atlas::DiscardPixels() {
     }
 }
 
+void Atlas::PaintInto(const Copy& copy) {
+    for (const Job& job : m_jobs) {
+        const PixelRect area = {job.Area.X - 1, job.Area.Y - 1, job.Area.Width + 2, job.Area.Height + 2};
+        Bitmap framed(area.Width, area.Height);
+        Frame(job, framed.Pixels.data(), area.Width);
+        copy(job.Page, m_pages[job.Page].Height, area, framed);
+        m_hasAllPixels = false;
+    }
+    m_jobs.clear();
+}
+
 void Atlas::Paint(const Job& job) {
     const auto [x, y, width, height] = job.Area;
-    const Bitmap bitmap = job.Paint();
-    const bool hard = job.Edge == AtlasEdge::Hard;
     Texture& texture = m_textures[job.Page];
-    for (int row = -1; row <= height; ++row) {
-        Pixel* target = &texture.Image.At(x, y + row);
-        if (hard || (row >= 0 && row < height)) {
-            std::copy_n(&bitmap.At(0, std::clamp(row, 0, height - 1)), width, target);
-        } else {
-            std::fill_n(target, width, Pixel());
-        }
-        target[-1] = hard ? target[0] : Pixel();
-        target[width] = hard ? target[width - 1] : Pixel();
-    }
+    Frame(job, &texture.Image.At(x - 1, y - 1), PageSize);
     texture.Changed.push_back({x - 1, y - 1, width + 2, height + 2});
     m_painted[job.Page] = true;
+}
+
+void Atlas::Frame(const Job& job, Pixel* target, size_t pitch) {
+    const int width = job.Area.Width, height = job.Area.Height;
+    const Bitmap bitmap = job.Paint();
+    const bool hard = job.Edge == AtlasEdge::Hard;
+    for (int row = -1; row <= height; ++row, target += pitch) {
+        Pixel* const inside = target + 1;
+        if (hard || (row >= 0 && row < height)) {
+            std::copy_n(&bitmap.At(0, std::clamp(row, 0, height - 1)), width, inside);
+        } else {
+            std::fill_n(inside, width, Pixel());
+        }
+        inside[-1] = hard ? inside[0] : Pixel();
+        inside[width] = hard ? inside[width - 1] : Pixel();
+    }
 }

@@ -83,6 +83,11 @@ public:
 
     // Paints what is outstanding.
     std::span<Texture> Textures();
+    // For a window that keeps the pages on the graphics card: paints what is outstanding one picture at a time and
+    // hands each, with its margin, straight to `copy`, so that the pages' own memory is not taken for it. The pages
+    // then lack those pictures (see HasAllPixels).
+    using Copy = std::function<void(int page, int pageHeight, const PixelRect& area, const Bitmap& pixels)>;
+    void PaintInto(const Copy& copy);
 
     // For a window that keeps the pages on the graphics card: gives back the memory of the pages whose changes it has
     // copied. From then on only what is painted later is held, until that is copied too.
@@ -136,6 +141,8 @@ private:
     static std::optional<Spot> Fit(const Page& page, int width, int height);
     static void Take(Page& page, const Spot& spot, int width, int height);
     void Paint(const Job& job);
+    // Writes a job's picture and its margin, whose top left corner is `target`, in rows `pitch` pixels apart.
+    static void Frame(const Job& job, Pixel* target, size_t pitch);
 
     std::unordered_map<AtlasKey, AtlasRegion, KeyHash> m_regions;
     std::vector<Page> m_pages;

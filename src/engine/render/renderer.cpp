@@ -54,6 +54,13 @@ void Renderer::Present(Window& window, int maxFrameRate) {
         Refill();
         Build(DrawList::Sizes::WhenSteady);
     }
+    if (window.KeepsTextures()) {
+        // Each picture goes to the card as it is painted, so that a new screen's many pictures do not take the pages'
+        // memory at once.
+        atlas.PaintInto([&](int page, int pageHeight, const PixelRect& area, const Bitmap& pixels) {
+            window.CopyToTexture(page, Atlas::PageSize, pageHeight, area, pixels);
+        });
+    }
     window.Present(m_list.Finish(), maxFrameRate);
     if (window.KeepsTextures()) {
         atlas.DiscardPixels();

@@ -16,7 +16,7 @@ public:
     // change the picture, the last one stands.
     void Build() { Build(DrawList::Sizes::WhenSteady); }
     // Shows what was last built, and waits for the next frame's turn (see Window::Present). Where the graphics card
-    // keeps the atlas, its pages are held in memory only until they are copied there.
+    // keeps the atlas, new pictures go there as they are painted, and the pages in memory hold none of them.
     void Present(Window& window, int maxFrameRate = 0);
 
     // These build the frame anew, with everything as sharp as it is once it has stood still.

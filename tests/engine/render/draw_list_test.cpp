@@ -331,6 +331,47 @@ TEST_F(DrawListTest, PagesCopiedToTheCardAreGivenBackAndPaintedAgainWhenNeeded) 
     EXPECT_TRUE(m_shot.Pixels == original.Pixels);
 }
 
+TEST_F(DrawListTest, PicturesPaintedStraightOntoTheCardDrawTheSame) {
+    const Sprite& frame =
+        Make(R"(width="40" height="40" data-border="8 4 8 12")",
+             R"(<rect width="40" height="40" fill="#f00"/><rect x="8" y="4" width="24" height="24" fill="#00f"/>)");
+    const Sprite& dot = Make(R"(width="10" height="10")", R"(<circle cx="5" cy="5" r="4" fill="#fff"/>)");
+    const auto draw = [&] {
+        Begin(Color::White());
+        m_list.AddSlicedSprite(frame, {{0, 0}, {40, 30}}, {{1, 0}, {0, 1}, {2.3f, 3.1f}});
+        m_list.AddSprite(dot, Rect::Around({0, 0}, {21.3f, 21.3f}), Turned(33, {40.4f, 41.7f}));
+        m_list.AddSprite(WhiteSquare(), Rect::Around({0, 0}, {17, 17}), Turned(12, {16, 48}),
+                         {.color = Color{0, 0.5f, 1, 0.8f}});
+    };
+    draw();
+    Rasterize();
+    const Bitmap painted = m_shot;
+
+    // A card whose pages hold nothing but what is copied to them: marked, so that a picture that reads outside its
+    // area shows.
+    m_list.GetAtlas().Refill();
+    draw();
+    std::vector<Texture> card;
+    m_list.GetAtlas().PaintInto([&](int page, int pageHeight, const PixelRect& area, const Bitmap& pixels) {
+        card.resize(std::max<size_t>(card.size(), page + 1));
+        Bitmap& image = card[page].Image;
+        if (image.Height != pageHeight) {
+            image = Bitmap(Atlas::PageSize, pageHeight, {255, 0, 255, 255});
+        }
+        ASSERT_EQ(pixels.Width, area.Width);
+        ASSERT_EQ(pixels.Height, area.Height);
+        for (int y = 0; y < area.Height; ++y) {
+            std::copy_n(&pixels.At(0, y), area.Width, &image.At(area.X, area.Y + y));
+        }
+    });
+    EXPECT_FALSE(m_list.GetAtlas().HasAllPixels());
+    Picture picture = m_list.Finish();
+    ASSERT_EQ(picture.Textures.size(), card.size());
+    EXPECT_TRUE(std::ranges::all_of(picture.Textures, [](const Texture& page) { return page.Changed.empty(); }));
+    picture.Textures = card;
+    EXPECT_TRUE(Rasterizer::Draw(picture).Pixels == painted.Pixels);
+}
+
 TEST_F(DrawListTest, AFrameThatOverflowsWithPicturesOfEarlierOnesCanBeBuiltAgainOnOnePage) {
     Atlas atlas;
     const auto add = [&](uint32_t source) { return AddBlank(atlas, source, 1000, 500); };
