@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 
 #include "base/log.h"
+#include "base/small_blocks.h"
 #include "engine/animation/clip_playback.h"
 #include "engine/async/time.h"
 
@@ -47,7 +48,7 @@ bool ClipPlayer::HasBegun(const AnimationClip& clip) const {
 
 void ClipPlayer::Begin(const AnimationClip& clip, float time, float blendTime) {
     if (!HasBegun(clip) || blendTime > 0) {
-        m_playback = std::make_shared<ClipPlayback>(clip, Owner(), m_playback.get(), blendTime);
+        m_playback = MakeSmallShared<ClipPlayback>(clip, Owner(), m_playback.get(), blendTime);
     }
     const auto playback = m_playback;
     playback->Seek(time);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/small_blocks.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sprite.h"
 #include "engine/render/world/world_renderer.h"
@@ -67,6 +68,6 @@ private:
 
     void Expire(double now);
 
-    // The oldest first.
-    std::vector<Point> m_points;
+    // The oldest first. Among the small blocks, so that the trails of a volley lie close together.
+    std::vector<Point, SmallBlockAllocator<Point>> m_points;
 };
