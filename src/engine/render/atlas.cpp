@@ -211,14 +211,17 @@ void Atlas::DiscardPixels() {
 }
 
 void Atlas::PaintInto(const Copy& copy) {
+    if (m_jobs.empty()) {
+        return;
+    }
     for (const Job& job : m_jobs) {
         const PixelRect area = {job.Area.X - 1, job.Area.Y - 1, job.Area.Width + 2, job.Area.Height + 2};
         Bitmap framed(area.Width, area.Height);
         Frame(job, framed.Pixels.data(), area.Width);
         copy(job.Page, m_pages[job.Page].Height, area, framed);
-        m_hasAllPixels = false;
     }
     m_jobs.clear();
+    m_hasAllPixels = false;
 }
 
 void Atlas::Paint(const Job& job) {
