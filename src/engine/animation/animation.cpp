@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 
 #include "base/log.h"
+#include "base/prefetch.h"
 #include "base/small_blocks.h"
 #include "engine/animation/clip_playback.h"
 #include "engine/async/time.h"
@@ -19,19 +20,55 @@ float ClipPlayer::NormalizedTime() const {
     return m_playback ? m_playback->NormalizedTime() : 0;
 }
 
+// The list is closed up as it is walked, as the scheduler's is, so that each player is visited once a frame. What wakes
+// during the walk joins after it, and is looked at in the next frame.
 void ClipPlayer::AdvanceAll() {
-    for (size_t i = 0, count = awakePlayers.size(); i < count; ++i) {
+    const size_t count = awakePlayers.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        FetchAhead(i, count);
         if (ClipPlayer* player = awakePlayers[i].Get(); player && player->IsActiveAndEnabled()) {
             player->Advance();
         }
-    }
-    std::erase_if(awakePlayers, [](const Ref<ClipPlayer>& entry) {
-        ClipPlayer* player = entry.Get();
+        // The clip's events may have stopped it, or destroyed it.
+        ClipPlayer* player = awakePlayers[i].Get();
         if (player) {
             player->m_awake = player->IsActiveAndEnabled() && player->IsPlaying();
         }
-        return !player || !player->m_awake;
-    });
+        if (player && player->m_awake) {
+            if (kept != i) {
+                awakePlayers[kept] = std::move(awakePlayers[i]);
+            }
+            ++kept;
+        }
+    }
+    const auto joined = awakePlayers.begin() + static_cast<ptrdiff_t>(count);
+    awakePlayers.erase(std::move(joined, awakePlayers.end(), awakePlayers.begin() + static_cast<ptrdiff_t>(kept)),
+                       awakePlayers.end());
+}
+
+// A player, its object and its playback lie anywhere in memory, and so do the things that the playback poses. They are
+// fetched in stages, each one's address read from what an earlier stage brought in.
+void ClipPlayer::FetchAhead(size_t index, size_t count) {
+    if (index + 8 < count) {
+        Prefetch(awakePlayers[index + 8].GetLife().get(), sizeof(bool));
+    }
+    if (index + 4 < count) {
+        if (const ClipPlayer* player = awakePlayers[index + 4].Get()) {
+            Prefetch(player, sizeof(ClipPlayer));
+        }
+    }
+    if (index + 2 < count) {
+        if (const ClipPlayer* player = awakePlayers[index + 2].Get()) {
+            Prefetch(&player->Owner(), Object::PlacementBytes);
+            Prefetch(player->m_playback.get(), sizeof(ClipPlayback));
+        }
+    }
+    if (index + 1 < count) {
+        if (const ClipPlayer* player = awakePlayers[index + 1].Get(); player && player->m_playback) {
+            player->m_playback->FetchAhead();
+        }
+    }
 }
 
 void ClipPlayer::DropAll() {

@@ -32,6 +32,7 @@ protected:
 private:
     virtual void OnAdvanced() {}
 
+    static void FetchAhead(size_t index, size_t count);
     void Wake();
     void Advance();
 

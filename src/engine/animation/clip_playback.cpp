@@ -1,6 +1,7 @@
 #include "engine/animation/clip_playback.h"
 
 #include "base/log.h"
+#include "base/prefetch.h"
 
 ClipPlayback::ClipPlayback(AnimationClip clip, Object& root, ClipPlayback* previous, float blendTime)
     : m_clip(std::move(clip)), m_root(root), m_blendTime(blendTime), m_blendLeft(blendTime) {
@@ -59,7 +60,16 @@ void ClipPlayback::Halt() {
     m_running = false;
 }
 
+void ClipPlayback::FetchAhead() const {
+    Prefetch(m_bindings.data(), m_bindings.size() * sizeof(m_bindings[0]));
+}
+
+// The bindings are asked for together, so that their misses overlap. A binding's first line holds its target.
 void ClipPlayback::Show() {
+    constexpr size_t BindingBytes = 64;
+    for (const auto& binding : m_bindings) {
+        Prefetch(binding.get(), BindingBytes);
+    }
     const int jumps = m_jumps;
     const float weight = m_blendLeft > 0 ? Eased(Ease::OutQuad, 1 - m_blendLeft / m_blendTime) : 1;
     for (size_t i = 0; i < m_bindings.size() && m_jumps == jumps; ++i) {

@@ -19,6 +19,8 @@ public:
     void Seek(float time);
     void Advance(float seconds);
     void Halt();
+    // Asks for the bindings, a little before Advance.
+    void FetchAhead() const;
 
 private:
     void Show();

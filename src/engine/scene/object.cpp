@@ -1,5 +1,6 @@
 #include "engine/scene/object.h"
 
+#include "base/prefetch.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_changes.h"
 #include "engine/scene/scheduler.h"
@@ -96,8 +97,21 @@ void Object::Detach() {
     }
 }
 
+// A parent of thousands reads a flag in each child, which lies in memory of its own: the flags are asked for ahead, so
+// that their misses overlap.
 void Object::DropDetached() const {
-    std::erase_if(m_children, [](const Object* child) { return child->m_detached; });
+    constexpr size_t Ahead = 16;
+    const size_t count = m_children.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + Ahead < count) {
+            Prefetch(&m_children[i + Ahead]->m_detached, sizeof(bool));
+        }
+        if (!m_children[i]->m_detached) {
+            m_children[kept++] = m_children[i];
+        }
+    }
+    m_children.resize(kept);
     m_detachedChildren = 0;
 }
 

@@ -128,8 +128,9 @@ void Scheduler::Run(Component::Phase phase, void (Component::*hook)()) {
     const size_t count = list.size();
     size_t kept = 0;
     for (size_t i = 0; i < count; ++i) {
-        // A hook reads at least its component and its object, and moving that object marks its first children; each
-        // lies anywhere. They are fetched in stages, each one's address read from what the stage before fetched.
+        // A hook reads at least its component and its object, and moving that object marks its first children, as many
+        // as were still; each lies anywhere. They are fetched in stages, each one's address read from what the stage
+        // before fetched.
         if (i + 3 < count && list[i + 3]) {
             Prefetch(list[i + 3], ComponentBytes);
         }
@@ -143,8 +144,10 @@ void Scheduler::Run(Component::Phase phase, void (Component::*hook)()) {
         if (!component) {
             continue;
         }
-        const std::vector<Object*>& children = component->m_owner->m_children;
-        for (size_t child = 0; child < std::min(children.size(), FetchedChildren); ++child) {
+        const Object& owner = *component->m_owner;
+        const size_t still = std::min(owner.m_children.size(), static_cast<size_t>(std::max(owner.m_stillChildren, 0)));
+        const std::vector<Object*>& children = owner.m_children;
+        for (size_t child = 0; child < std::min(still, FetchedChildren); ++child) {
             Prefetch(children[child], Object::PlacementBytes);
         }
         if (kept != i) {

@@ -198,6 +198,34 @@ TEST_F(AnimationTest, AClipMayReplaceItselfOrEndItsObject) {
     EXPECT_THAT(m_notes, ElementsAre());
 }
 
+// One player's event stops the one before it, starts again one that ended in the same frame, and ends one after it.
+TEST_F(AnimationTest, AnEventMayStopStartOrEndOtherPlayersAndEachAdvancesOnceAFrame) {
+    const AnimationClip slide = AnimationClip("Slide").Move("", {{0, {0, 0}}, {1, {8, 0}}});
+    const auto play = [](const AnimationClip& clip) -> Animation& {
+        return Object::Create(clip.Name()).Add<Animation>(clip);
+    };
+    Animation& stopped = play(slide);
+    Animation& ended = play(AnimationClip("Nudge").Move("", {{0, {0, 0}}, {0.125f, {1, 0}}}));
+    Animation* doomed = nullptr;
+    Animation& trigger = play(AnimationClip("Trigger").Move("", {{0, {0, 0}}, {1, {8, 0}}}).Event(0.125f, [&](Object&) {
+        stopped.Stop();
+        ended.Play(slide);
+        doomed->Owner().DestroyNow();
+    }));
+    doomed = &play(slide);
+    Animation& bystander = play(slide);
+
+    Pass(0.5f);
+    const auto x = [](const Animation& animation) { return animation.Owner().LocalPosition().x; };
+    EXPECT_EQ(x(stopped), 1);
+    // The first clip put it back, and the second advanced from the next frame on.
+    EXPECT_EQ(x(ended), 3);
+    EXPECT_EQ(x(trigger), 4);
+    EXPECT_EQ(x(bystander), 4);
+    EXPECT_TRUE(ended.IsPlaying());
+    EXPECT_FALSE(stopped.IsPlaying());
+}
+
 TEST_F(AnimationTest, AnAnimatorFollowsTriggersAndEndsAndStartsOverWhenEnabled) {
     const AnimationClip flinch = AnimationClip("Flinch").Move("", {{0, {4, 0}}, {0.5f, {8, 0}}});
     m_object.SetActive(false);

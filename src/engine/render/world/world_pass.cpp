@@ -141,6 +141,12 @@ void WorldPass::Recount(const WorldView& view) {
         if (i + Ahead / 2 < m_entries.size()) {
             Prefetch(&m_entries[i + Ahead / 2].Renderer->Owner(), Object::WorldPlacementBytes);
         }
+        // An object that moved reads its parent's place to find its own.
+        if (i + Ahead / 4 < m_entries.size()) {
+            if (const Object* parent = m_entries[i + Ahead / 4].Renderer->Owner().Parent()) {
+                Prefetch(parent, Object::WorldPlacementBytes);
+            }
+        }
         Entry& entry = m_entries[i];
         entry.Order = entry.Renderer->m_sortingOrder;
         entry.Depth = DepthOf(entry.Renderer->Owner(), view);

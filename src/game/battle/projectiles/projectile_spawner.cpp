@@ -1,5 +1,6 @@
 #include "game/battle/projectiles/projectile_spawner.h"
 
+#include "base/prefetch.h"
 #include "engine/audio/audio_source.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hero/loadout.h"
@@ -28,10 +29,29 @@ bool ProjectileSpawner::NoActiveProjectiles() const {
 }
 
 const std::vector<Ref<Projectile>>& ProjectileSpawner::Projectiles() const {
-    if (std::exchange(m_removed, 0) > 0) {
-        std::erase_if(m_projectiles,
-                      [](const Ref<Projectile>& projectile) { return !projectile || !projectile->IsEnabled(); });
+    if (std::exchange(m_removed, 0) == 0) {
+        return m_projectiles;
     }
+    // Each one's life, and then the projectile itself, lie anywhere in memory: they are fetched ahead in two stages.
+    const size_t count = m_projectiles.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) {
+            Prefetch(m_projectiles[i + 8].GetLife().get(), sizeof(bool));
+        }
+        if (i + 4 < count) {
+            if (const Projectile* ahead = m_projectiles[i + 4].Get()) {
+                Prefetch(ahead, sizeof(Component));
+            }
+        }
+        if (const Projectile* projectile = m_projectiles[i].Get(); projectile && projectile->IsEnabled()) {
+            if (kept != i) {
+                m_projectiles[kept] = std::move(m_projectiles[i]);
+            }
+            ++kept;
+        }
+    }
+    m_projectiles.resize(kept);
     return m_projectiles;
 }
 
