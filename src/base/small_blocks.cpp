@@ -65,13 +65,15 @@ private:
     SpinLock& m_lock;
 };
 
-struct FreeBlock {
-    FreeBlock* Next;
-};
-
+// The freed blocks of a size are listed apart from them, the newest last: taking one then reads nothing of its memory,
+// which has mostly left the cache by the time it is wanted again. The list has room for every block carved so far, so
+// that freeing never needs memory.
 struct Size {
     SpinLock Lock;
-    FreeBlock* Free = nullptr;
+    void** Free = nullptr;
+    size_t FreeCount = 0;
+    size_t FreeCapacity = 0;
+    size_t Carved = 0;
     // What is left of the span being carved.
     char* Next = nullptr;
     char* End = nullptr;
@@ -81,7 +83,7 @@ struct Size {
 // Constant-initialised and never destroyed, so that it serves static objects made and dropped at any time.
 constinit std::array<Size, SizeCount> sizes{};
 // Each region begins with a link to the one before, so that every region stays reachable from here for a leak
-// checker, whose search skips the freed blocks' links.
+// checker, even while none of its blocks is in use.
 struct Region {
     Region* Previous;
 };
@@ -99,7 +101,7 @@ size_t IndexOf(size_t bytes) {
 }
 
 // Gives `size` a new span to carve; the last one of a region is shorter by the region's header.
-void NewSpan(Size& size) {
+void NewSpan(Size& size, size_t blockBytes) {
     const Guard guard(regionLock);
     if (regionNext == regionEnd) {
         auto* memory = static_cast<char*>(std::aligned_alloc(RegionBytes, RegionBytes));
@@ -115,9 +117,21 @@ void NewSpan(Size& size) {
         regionNext = memory + RegionHeader;
         regionEnd = memory + RegionBytes;
     }
-    size.Next = regionNext;
-    size.End = std::min(regionNext + SpanBytes, regionEnd);
-    regionNext = size.End;
+    char* const next = regionNext;
+    char* const end = std::min(regionNext + SpanBytes, regionEnd);
+    const size_t carvable = size.Carved + static_cast<size_t>(end - next) / blockBytes;
+    if (carvable > size.FreeCapacity) {
+        const size_t capacity = std::max(carvable, size.FreeCapacity * 2);
+        auto* list = static_cast<void**>(std::realloc(size.Free, capacity * sizeof(void*)));
+        if (!list) {
+            throw std::bad_alloc();
+        }
+        size.Free = list;
+        size.FreeCapacity = capacity;
+    }
+    size.Next = next;
+    size.End = end;
+    regionNext = end;
 }
 
 } // namespace
@@ -132,17 +146,16 @@ void* SmallBlocks::Allocate(size_t bytes) {
     void* block = nullptr;
     {
         const Guard guard(size.Lock);
-        if (size.Free) {
-            block = size.Free;
-            Unpoison(block, blockBytes);
-            size.Free = size.Free->Next;
+        if (size.FreeCount > 0) {
+            block = size.Free[--size.FreeCount];
         } else {
             if (size.End - size.Next < static_cast<ptrdiff_t>(blockBytes)) {
-                NewSpan(size);
+                NewSpan(size, blockBytes);
             }
             block = std::exchange(size.Next, size.Next + blockBytes);
-            Unpoison(block, blockBytes);
+            ++size.Carved;
         }
+        Unpoison(block, blockBytes);
         ++size.InUse;
     }
     ++allocations;
@@ -160,9 +173,7 @@ void SmallBlocks::Free(void* block, size_t bytes) noexcept {
     const size_t index = IndexOf(bytes);
     Size& size = sizes[index];
     const Guard guard(size.Lock);
-    auto* freed = static_cast<FreeBlock*>(block);
-    freed->Next = size.Free;
-    size.Free = freed;
+    size.Free[size.FreeCount++] = block;
     --size.InUse;
     Poison(block, (index + 1) * Alignment);
 }
