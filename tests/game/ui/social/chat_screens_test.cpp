@@ -195,6 +195,38 @@ TEST_F(ChatScreensTest, ALongChatKeepsTheNewest201Labels) {
     EXPECT_EQ(content.Child(0).Get<ChatMessageLabel>().m_textMessage->GetText(), "line 50");
 }
 
+// The first answer may come while a message that was pushed meanwhile is being pressed.
+TEST_F(ChatScreensTest, AHistoryThatBringsNothingNewLeavesAPressOnAMessageGoingOn) {
+    const Shared<ChatGroup> global = GroupOf(ChatGroupRow::ChatGlobal);
+    auto& view = Open<ChatView>();
+    const Protocol::ChatMessage pushed = Message(30'001, 41, "pushed");
+    Zarn::Connection::Deliver(Protocol::ReceiveChatMessage{.GroupID = global->GroupID(),
+                                                           .Message = MakeShared<Protocol::ChatMessage>(pushed)});
+    Step();
+    Object& content = *view.m_chatMessages->m_content;
+    const auto textOf = [&](int index) {
+        return content.Child(index).Get<ChatMessageLabel>().m_textMessage->GetText();
+    };
+    ASSERT_EQ(content.ChildCount(), 1);
+    auto& label = content.Child(0).Get<ChatMessageLabel>();
+
+    PointerEvent event;
+    label.OnPointerDown(event);
+    StepSeconds(0.3f);
+    Zarn::Connection::Deliver(Protocol::ChatHistory{.GroupID = global->GroupID(), .Messages = {pushed}});
+    StepSeconds(0.5f);
+    EXPECT_TRUE(Scenes::Find<ChatMessageTooltip>());
+    label.OnPointerUp(event);
+
+    // A page with an older message shows it above.
+    Zarn::Connection::Deliver(
+        Protocol::ChatHistory{.GroupID = global->GroupID(), .Messages = {Message(30'000, 42, "older")}});
+    Step();
+    ASSERT_EQ(content.ChildCount(), 2);
+    EXPECT_EQ(textOf(0), "older");
+    EXPECT_EQ(textOf(1), "pushed");
+}
+
 TEST_F(ChatScreensTest, TheActionsOfAMessageDependOnWhoWroteItAndWhoReadsIt) {
     const Shared<ChatGroup> global = GroupOf(ChatGroupRow::ChatGlobal);
     const int self = Account::Instance->Profile()->UserID;

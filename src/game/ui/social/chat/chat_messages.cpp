@@ -84,6 +84,7 @@ bool ChatMessages::ShowsHeader(const Protocol::ChatMessage* previous, const Prot
 
 void ChatMessages::Rebuild() {
     m_content->DestroyChildren();
+    m_shown.clear();
     // Before the first answer, an empty list says nothing about the group.
     const bool waiting = m_group && !m_group->HistoryAnswered;
     if (m_noMessagesContent) {
@@ -110,6 +111,7 @@ void ChatMessages::Add(const Shared<Protocol::ChatMessage>& msg) {
     const bool showHeader = ShowsHeader(m_previousMessage.Get(), *msg);
     m_messageLabel.Instantiate(*m_content).Prepare(*this, m_group, msg, showHeader);
     m_previousMessage = msg;
+    m_shown.push_back(msg);
     if (m_noMessagesContent) {
         m_noMessagesContent->SetActive(false);
     }
@@ -164,11 +166,16 @@ void ChatMessages::OnRemoveGroup(const Shared<ChatGroup>& group) {
     }
 }
 
+// A page that brings nothing new leaves the labels as they are, so that a press on one of them goes on: the first
+// answer often comes after the messages that were pushed meanwhile are showing.
 void ChatMessages::OnHistory(const Shared<ChatGroup>& group) {
-    if (group == m_group) {
-        Rebuild();
-        Chats::Instance->SetSeen(m_group);
+    if (group != m_group) {
+        return;
     }
+    if (m_shown.empty() || Chats::Instance->FilteredMessages(*m_group) != m_shown) {
+        Rebuild();
+    }
+    Chats::Instance->SetSeen(m_group);
 }
 
 void ChatMessages::OnMessage(const Shared<ChatGroup>& group, const Shared<Protocol::ChatMessage>& msg) {

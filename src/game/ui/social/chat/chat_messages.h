@@ -79,6 +79,8 @@ private:
 
     Shared<ChatGroup> m_group;
     Shared<Protocol::ChatMessage> m_previousMessage;
+    // Those that labels were made for since the last rebuild, in order.
+    std::vector<Shared<Protocol::ChatMessage>> m_shown;
 };
 
 // A message of the chat. A long press opens its actions.
